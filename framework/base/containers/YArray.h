@@ -68,6 +68,17 @@ public:
     }
 
     void Swap(int a, int b) { std::iter_swap(begin() + Checked(a), begin() + Checked(b)); }
+    /// Both positions are clamped, and the elements between them shift.
+    void MoveItem(int from, int to) {
+        if (IsEmpty())
+            return;
+        const auto source = begin() + std::clamp(from, 0, GetCount() - 1);
+        const auto target = begin() + std::clamp(to, 0, GetCount() - 1);
+        if (source < target)
+            std::rotate(source, source + 1, target + 1);
+        else
+            std::rotate(target, source, source + 1);
+    }
     void Reverse() { std::reverse(begin(), end()); }
     /// Stable, so that the order of equals is the same with every standard library.
     template <class Less = std::less<>>

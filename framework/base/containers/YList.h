@@ -91,6 +91,8 @@ public:
     }
 
     void Swap(int a, int b) { items_.Swap(a, b); }
+    /// Both positions are clamped, and the objects between them shift.
+    void MoveItem(int from, int to) { items_.MoveItem(from, to); }
     void Reverse() { items_.Reverse(); }
     /// Stable. `less` compares two `const T&`.
     template <class Less = std::less<>>

@@ -96,6 +96,7 @@ public:
     YString ToLower() const;
 
     int Find(char16_t unit, int start = 0) const noexcept;
+    /// The empty text is never found.
     int Find(const YString& text, int start = 0) const noexcept;
     int ReverseFind(char16_t unit, int start = INT_MAX) const noexcept;
     /// Folds A to Z only. The empty text is never found.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/text/YString.h"
+
+/// The six entities of our mark-up: amp, lt, gt, apos, quot and #10.
+namespace YXMLEntityCodec {
+
+/// Names match in any case, and the character after a name is taken to be its ";". Other references stay as they are.
+YString Decode(const YString& text);
+YString Encode(const YString& text);
+
+} // namespace YXMLEntityCodec
