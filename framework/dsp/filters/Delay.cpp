@@ -1,0 +1,67 @@
+#include "dsp/filters/Delay.h"
+
+#include "base/containers/YArrayAlgorithms.h"
+#include "dsp/kernels/FloatKernels.h"
+
+#include <algorithm>
+
+namespace YAudioFilters {
+namespace {
+
+/// From this length on, a line that shrinks gives its spare storage back.
+constexpr int kTrimmedLength = 1250000;
+
+/// Cuts `count` samples from `position` on into runs that do not wrap, and calls visit(position, offset, run) for each.
+/// Answers the position after them.
+template <class Visit>
+int ForEachRun(int position, int length, int count, Visit visit) {
+    for (int offset = 0; offset < count && length > 0;) {
+        const int run = std::min(count - offset, length - position);
+        visit(position, offset, run);
+        offset += run;
+        position = position + run < length ? position + run : 0;
+    }
+    return position;
+}
+
+} // namespace
+
+bool Delay::SetLength(int length) {
+    const int oldLength = GetLength();
+    length = std::max(length, 1);
+    if (length == oldLength)
+        return false;
+    std::rotate(ring_.begin(), ring_.begin() + position_, ring_.end());
+    position_ = 0;
+    ring_.resize(std::max(length, oldLength));
+    StretchArrayLinear(ring_, oldLength, length);
+    ring_.resize(length);
+    if (length < oldLength && length >= kTrimmedLength)
+        ring_.shrink_to_fit();
+    return true;
+}
+
+void Delay::Clear() {
+    ZeroFloats(ring_.data(), GetLength());
+    position_ = 0;
+}
+
+void Delay::Process(const float* input, float* output, int count) {
+    CopyFloats(output, input, count);
+    position_ = ForEachRun(position_, GetLength(), count, [&](int position, int offset, int run) {
+        std::swap_ranges(output + offset, output + offset + run, ring_.data() + position);
+    });
+}
+
+void Delay::Peek(float* output, int count) const {
+    ForEachRun(position_, GetLength(), count,
+               [&](int position, int offset, int run) { CopyFloats(output + offset, ring_.data() + position, run); });
+}
+
+void Delay::Write(const float* input, int count) {
+    position_ = ForEachRun(position_, GetLength(), count, [&](int position, int offset, int run) {
+        CopyFloats(ring_.data() + position, input + offset, run);
+    });
+}
+
+} // namespace YAudioFilters
