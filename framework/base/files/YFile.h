@@ -44,7 +44,7 @@ void Delete(const YString& path);
 void RemoveDirectory(const YString& path);
 
 using TreeVisitor = std::function<void(const YString& path, bool isDirectory)>;
-/// Visits each folder after its contents. A link counts as a file and is not followed.
+/// Visits each folder after its contents. A link counts as a file and is not followed, unless it is the root to keep.
 void WalkTree(const YString& path, const TreeVisitor& visit, bool keepRoot = false);
 void DeleteTree(const YString& path, bool keepRoot = false);
 

@@ -13,7 +13,7 @@ public:
     void Write(const void* data, int count) override;
     int Read(void* buffer, int count) override;
     /// Unlike in other streams, a zero byte does not end a line.
-    YLineStatus ReadTextLine(char* buffer, int size) override;
+    YLineStatus ReadTextLine(char* buffer, int size) override { return ReadLineBytes(buffer, size, false); }
     /// The position is limited to the data.
     void Seek(int64_t offset, YSeekOrigin origin = YSeekOrigin::Start) override;
     int64_t GetPosition() override { return int64_t(position_); }
@@ -25,6 +25,8 @@ public:
     YByteSpan GetBuffer() const { return attached_.empty() ? YByteSpan(owned_) : attached_; }
     /// The data from the current position on.
     YByteSpan GetCurrentData() const { return GetBuffer().subspan(position_); }
+    /// As `ReadBytes`, without a copy.
+    YByteSpan ReadInPlace(size_t count);
     /// Hands the data over without a copy and leaves the stream empty.
     YBytes TakeBuffer();
     /// These replace the data and rewind.

@@ -22,9 +22,12 @@ public:
     void Open(const YString& path, YFileMode mode);
     /// Throws when buffered data could not be written; the stream is closed all the same.
     virtual void Close();
+    /// Creates the file `path`, but names `name` in messages: for a temporary file that is to take that name.
+    void CreateAs(const YString& path, const YString& name);
     /// Flushes, and waits until the data is on the disk.
     void Commit();
     const YString& GetFileName() const { return name_; }
+    [[noreturn]] static void ThrowNotCreated(const YString& path);
 
     void Write(const void* data, int count) override;
     int Read(void* buffer, int count) override;
@@ -45,6 +48,7 @@ protected:
 private:
     enum class Access { None, Read, Write };
 
+    void OpenFile(const YString& path, YFileMode mode);
     void CheckOpen() const;
     void BeginAccess(Access access);
     [[noreturn]] void ThrowWriteError() const;

@@ -75,6 +75,8 @@ public:
 
 protected:
     [[noreturn]] static void ThrowNotImplemented(const char* service);
+    [[noreturn]] static void ThrowDataMissing();
+    YLineStatus ReadLineBytes(char* buffer, int size, bool zeroEndsLine);
     /// The position that a seek asks for.
     int64_t GetSeekTarget(int64_t offset, YSeekOrigin origin);
 };

@@ -44,7 +44,7 @@ private:
 
     CharClass Classify(char16_t c) const { return c < classes_.size() ? classes_[c] : CharClass::Word; }
     bool SkipSeparators();
-    bool SkipBlanks(bool* skipped = nullptr);
+    bool SkipBlanks();
     bool CollectWords(char16_t delimiter, std::u16string& result);
 
     YTextReader* source_ = nullptr;
