@@ -2,10 +2,8 @@
 
 #include "gui/graphics/YBitmap.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 enum class YStdCursor {
@@ -24,11 +22,6 @@ enum class YStdCursor {
     ArrowLR,
     Hollow
 };
-
-/// The names by which style files call the standard cursors.
-inline constexpr std::array<std::string_view, 14> YStdCursorNames = {"arrow", "wait",    "cross",   "ibeam",     "link",
-                                                                     "no",    "pen",     "eraser",  "selection", "move",
-                                                                     "size",  "arrowud", "arrowlr", "hollow"};
 
 /// A mouse cursor's picture. Each pixel is either opaque or transparent, so that it looks alike on every system.
 class YCursor {

@@ -1,0 +1,6 @@
+#include "gui/controls/YDialogHooks.h"
+
+YDialogHooks& YDialogHooks::Get() {
+    static YDialogHooks hooks;
+    return hooks;
+}
