@@ -1,6 +1,7 @@
 #include "base/text/YCharacter.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 

@@ -28,6 +28,9 @@ protected:
     [[noreturn]] static void ThrowInvalidContents(const char* reason);
 
 private:
+    enum class TagEnd { Open, Slash, QuestionMark };
+
+    static TagEnd ParseAttributes(YTextScanner& scanner, std::vector<YAttribute>& pairs);
     bool ParseEndTag(YTextScanner& scanner);
     bool ParseStartTag(YTextScanner& scanner);
     void ParseDeclaration(YTextScanner& scanner);

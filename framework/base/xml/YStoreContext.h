@@ -41,6 +41,7 @@ public:
     YStoreContext ChildOrEmpty(const YString& name) const;
     /// Empty when absent.
     YString GetAttributeText(const YString& name) const { return item_->GetAttribute(name); }
+    YString GetCachedAttributeText() const { return item_->GetCachedAttribute(); }
     /// Compressed.
     void SaveToFile(const YString& path) const { item_->SaveCompressedToFile(path); }
 

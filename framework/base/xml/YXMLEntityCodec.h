@@ -7,6 +7,7 @@ namespace YXMLEntityCodec {
 
 /// Names match in any case, and the character after a name is taken to be its ";". Other references stay as they are.
 YString Decode(const YString& text);
+/// Characters that XML cannot hold become spaces.
 YString Encode(const YString& text);
 
 } // namespace YXMLEntityCodec

@@ -4,6 +4,7 @@
 #include "base/containers/YOwnedPointer.h"
 #include "base/xml/YAttribute.h"
 
+#include <atomic>
 #include <span>
 
 class YRandom;
@@ -49,17 +50,19 @@ public:
     int GetDepth() const;
 
     const YAttributeList& GetAttributes() const { return attributes_; }
-    void SetAttributes(YAttributeList attributes) { attributes_ = std::move(attributes); }
+    void SetAttributes(YAttributeList attributes);
     int FindAttributeIndex(const YString& name) const { return attributes_.FindIndex(name); }
     /// The value, or null when absent; valid until the attributes change.
     const YString* FindAttribute(const YString& name) const { return attributes_.Find(name); }
-    bool HasAttribute(const YString& name) const { return FindAttribute(name) != nullptr; }
+    bool HasAttribute(const YString& name) const;
+    /// The value that the last HasAttribute found; throws when it found none.
+    YString GetCachedAttribute() const;
     YString GetAttribute(const YString& name, const YString& defaultValue = {}) const;
     int GetAttributeInt(const YString& name, int defaultValue = 0) const;
     double GetAttributeDouble(const YString& name, double defaultValue = 0) const;
     /// Throws when absent.
     YString GetRequiredAttribute(const YString& name) const;
-    void SetAttribute(const YString& name, const YString& value) { attributes_.Set(name, value); }
+    void SetAttribute(const YString& name, const YString& value);
     void SetAttributeInt(const YString& name, int value) { SetAttributeInt64(name, value); }
     void SetAttributeInt64(const YString& name, int64_t value);
     void SetAttributeUInt64(const YString& name, uint64_t value);
@@ -67,14 +70,16 @@ public:
     void SetAttributeFloat(const YString& name, float value);
     /// Twelve significant digits.
     void SetAttributeDouble(const YString& name, double value);
-    void RemoveAttribute(const YString& name) { attributes_.Remove(name); }
+    void RemoveAttribute(const YString& name);
 
     const YList<YXMLItem>& GetSubItems() const { return subItems_; }
     /// Those of one name, in document order.
     std::vector<YXMLItem*> GetSubItems(const YString& name) const;
     /// The first of that name, or null.
     YXMLItem* FindSubItem(const YString& name) const;
-    bool HasSubItem(const YString& name) const { return FindSubItem(name) != nullptr; }
+    bool HasSubItem(const YString& name) const;
+    /// The sub-item that the last HasSubItem found; throws when it found none.
+    YXMLItem& GetCachedSubItem() const;
     /// The value too is matched without regard to case and accents.
     YXMLItem* FindSubItemWithAttribute(const YString& name, const YString& attribute, const YString& value) const;
     /// Throws when absent.
@@ -89,7 +94,7 @@ public:
     /// The sub-item is destroyed unless the caller keeps the result. Throws when it is not one of ours.
     std::unique_ptr<YXMLItem> RemoveSubItem(const YXMLItem& item);
     void RemoveChildrenNamed(const YString& name);
-    void ClearChildren() { subItems_.DeleteAll(); }
+    void ClearChildren();
     /// Stable.
     void SortSubItems(const std::function<bool(const YXMLItem&, const YXMLItem&)>& less);
 
@@ -136,6 +141,9 @@ public:
 private:
     YXMLItem* GetSibling(int index) const;
     void AdoptSubItems(int first);
+    /// Keeps the cached attribute across an edit that may shift or remove it.
+    template <class Edit>
+    void EditAttributes(Edit edit);
 
     YXMLItem* parent_ = nullptr;
     int index_ = 0;
@@ -143,4 +151,7 @@ private:
     YAttributeList attributes_;
     YList<YXMLItem> subItems_;
     YOwnedPointer<> attached_;
+    // Atomic, so that threads may share a tree that none of them changes.
+    mutable std::atomic<int> cachedAttribute_ = -1;
+    mutable std::atomic<YXMLItem*> cachedSubItem_ = nullptr;
 };
