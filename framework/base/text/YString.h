@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -188,9 +189,9 @@ struct YLessNoCase {
 };
 
 /// Lets a test framework show the text.
-template <class Stream>
-void PrintTo(const YString& text, Stream* stream) {
-    *stream << '"' << text.ToUTF8() << '"';
+template <class Stream = std::ostream>
+void PrintTo(const YString& text, std::ostream* stream) {
+    static_cast<Stream&>(*stream) << '"' << text.ToUTF8() << '"';
 }
 
 template <>
