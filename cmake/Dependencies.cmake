@@ -29,6 +29,9 @@ tavolin_dependency(mpg123 HEADER mpg123.h LIBRARY mpg123 NEEDS $<$<BOOL:${WIN32}
 tavolin_dependency(kissfft HEADER kiss_fftr.h FOLDER kissfft LIBRARY kissfft-float DEFINES kiss_fft_scalar=float)
 tavolin_dependency(gtest HEADER gtest/gtest.h LIBRARY gtest NEEDS Threads::Threads)
 
+# The font family that every plug-in embeds: Inter, under the SIL Open Font License 1.1 (Debian's fonts-inter).
+find_path(TAVOLIN_FONT_FOLDER Inter-Regular.otf PATHS /usr/share/fonts/opentype/inter NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
 if(WIN32)
     set(TAVOLIN_SYSTEM_LIBRARIES ws2_32 shell32 ole32 winmm uuid)
     set(TAVOLIN_WINDOW_LIBRARIES user32 gdi32 shell32)

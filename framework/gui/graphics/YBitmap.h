@@ -9,6 +9,7 @@
 #include <vector>
 
 class YAlphaMask;
+class YResourceEntry;
 class YStream;
 class YString;
 
@@ -46,6 +47,7 @@ public:
     void LoadTGA(YStream& stream);
     /// A PNG or a TGA file in memory, told apart by its first bytes.
     void LoadFromMemory(std::span<const uint8_t> data);
+    void LoadFromResourceEntry(const YResourceEntry& entry);
     void SavePNG(YStream& stream) const;
     void SavePNG(const YString& path) const;
 

@@ -90,7 +90,8 @@ public:
 
 private:
     struct Engine;
-    void Open(std::unique_ptr<Engine> engine);
+    template <class Source>
+    void Open(Source source);
 
     std::unique_ptr<Engine> engine_;
     YFontDescriptor descriptor_;

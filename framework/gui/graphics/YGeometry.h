@@ -58,7 +58,7 @@ struct YRect {
     constexpr YSize Size() const { return {Width(), Height()}; }
     constexpr YPoint TopLeft() const { return {left, top}; }
     constexpr YPoint BottomRight() const { return {right, bottom}; }
-    constexpr YPoint Center() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    constexpr YPoint Center() const { return {int((int64_t{left} + right) / 2), int((int64_t{top} + bottom) / 2)}; }
     constexpr bool IsEmpty() const { return right < left || bottom < top; }
 
     constexpr bool Contains(YPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
