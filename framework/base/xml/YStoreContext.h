@@ -62,6 +62,19 @@ public:
         return true;
     }
 
+    /// The same two forms for a number that is brought into its range when it is loaded.
+    template <YStorableValue T>
+    void StoreClamped(const YString& name, T& value, T defaultValue, T low, T high) const {
+        Store(name, value, defaultValue);
+        ClampLoaded(value, low, high);
+    }
+    template <YStorableValue T>
+    bool StoreClamped(const YString& name, T& value, T low, T high) const {
+        const bool present = Store(name, value);
+        ClampLoaded(value, low, high);
+        return present;
+    }
+
     /// The same two forms for an enumeration, by name. An unknown name loads as the first value.
     template <class Enum>
     void StoreEnum(const YString& name, Enum& value, const YEnumNames<Enum>& names, Enum defaultValue) const {
@@ -89,6 +102,12 @@ public:
                             uint8_t defaultValue = 0) const;
 
 private:
+    template <class T>
+    void ClampLoaded(T& value, T low, T high) const {
+        if (!storing_)
+            value = value < low ? low : value > high ? high : value;
+    }
+
     template <class T>
     static bool IsSame(const T& a, const T& b) {
         if constexpr (std::floating_point<T>)

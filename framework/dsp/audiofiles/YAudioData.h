@@ -21,6 +21,9 @@ public:
         bool isFloat = false;
         bool bigEndian = false;
         bool signedBytes = false; ///< Otherwise 8-bit samples have their zero at 128.
+
+        /// In bytes. Throws YException for a bit depth or channel count that cannot be read.
+        int GetFrameSize(int channels) const;
     };
 
     double sampleRate = 44100;
@@ -36,8 +39,9 @@ public:
     std::span<float> GetChannel(int channel);
     std::span<const float> GetChannel(int channel) const;
 
-    /// Keeps the samples when the sizes are the present ones; otherwise they are zero. Throws YException for sizes
-    /// beyond the limits.
+    /// Throws YException for sizes beyond the limits.
+    static void CheckSize(int channels, int64_t frames);
+    /// Keeps the samples when the sizes are the present ones; otherwise they are zero.
     void Allocate(int channels, int64_t frames);
     void SetFormat(int channels, double rate, int64_t frames, bool clear);
     void Clear() { *this = {}; }

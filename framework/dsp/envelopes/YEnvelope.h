@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class YString;
+
 /// A drawn curve: control points in ascending x inside a rectangle. YEnvelopeComputer evaluates it.
 /// A plain value without a lock; whoever shares it between threads guards it.
 class YEnvelope {
@@ -53,6 +55,8 @@ public:
     double GetValue(double x) const;
 
     void Serialize(YStoreContext& context);
+    /// The same in a sub-item. Loading changes nothing when that is absent.
+    void SerializeChild(YStoreContext& parent, const YString& name);
 
     bool operator==(const YEnvelope&) const = default;
 

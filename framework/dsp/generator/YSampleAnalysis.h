@@ -26,7 +26,7 @@ private:
     Status FindPeriod(double position);
 
     std::shared_ptr<const YAudioData> sample_;
-    YAudioData period_;
+    YAudioData noSample_, period_;
     Status status_ = Status::NotRun;
     double position_ = 0, pitch_ = 0;
     int periodLength_ = 0;

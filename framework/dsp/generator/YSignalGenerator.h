@@ -12,11 +12,13 @@ class YXMLItem;
 /// The waveform of an oscillator or LFO: its settings, and the wave table that is built from them.
 ///
 /// Change the settings under the lock. Then call UpdateWaveform, or MarkChanged to leave the rebuild to the owner's
-/// next UpdateIfChanged. Read the table under the same lock. A rebuild allocates only after a curve has gained points.
+/// next UpdateIfChanged. Read the table under the same lock. Rebuilding is real-time safe.
 class YSignalGenerator : public YSignalGeneratorSettings {
 public:
     /// The recorded note that AnalyzeSamplePitch takes harmonics from. Only its path is stored.
     YSampleAnalysis sampleAnalysis;
+    /// The generator preset that was loaded last. Stored with the settings, but not copied with them.
+    int currentPresetIndex = 0;
 
     YSignalGenerator();
     ~YSignalGenerator();
@@ -59,9 +61,11 @@ public:
 
     bool Store(YXMLItem& item);
     /// Rebuilds.
-    void Load(YXMLItem& item);
+    void Load(const YXMLItem& item);
 
 private:
+    void SerializeAll(YStoreContext& context);
+
     std::unique_ptr<YWaveBuilder> builder_;
     YWaveTable table_;
     double speedRatio_ = 1;

@@ -9,3 +9,5 @@ void MultiplyComplex(float* destination, const float* a, const float* b, int cou
 void MultiplyAddComplex(float* destination, const float* a, const float* b, int count);
 /// Writes one float for each pair.
 void GetComplexMagnitudes(float* magnitudes, const float* source, int count);
+/// Writes one angle for each pair, -pi..pi, to within 1e-6; 0 for a zero pair.
+void GetComplexPhases(float* phases, const float* source, int count);
