@@ -2,9 +2,8 @@
 
 #include "base/YException.h"
 #include "base/text/YFormatter.h"
-#include "embedded/BuiltInBoldFont.h"
-#include "embedded/BuiltInRegularFont.h"
 #include "gui/graphics/YTextIterator.h"
+#include "gui/graphics/fonts/YBuiltInFont.h"
 #include "gui/graphics/fonts/YFontFace.h"
 #include "gui/graphics/fonts/YSystemFonts.h"
 
@@ -54,7 +53,7 @@ void YFont::OpenSystemFont(const YString& name, bool bold, bool italic, bool any
 }
 
 void YFont::OpenBuiltIn(bool bold, bool italic) {
-    Open(bold ? BuiltInBoldFont() : BuiltInRegularFont());
+    Open(YBuiltInFont::GetFile(bold));
     descriptor_ = {.name = kBuiltInFamily, .bold = bold};
     SetSyntheticStyle(bold, italic);
 }
