@@ -22,9 +22,9 @@ struct Entry {
 };
 
 #ifdef _WIN32
-constexpr bool hasDriveLetters = true;
+constexpr bool kHasDriveLetters = true;
 #else
-constexpr bool hasDriveLetters = false;
+constexpr bool kHasDriveLetters = false;
 #endif
 
 /// Empty when the system has no text for the error.

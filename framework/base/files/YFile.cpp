@@ -11,15 +11,27 @@ namespace YFile {
 namespace {
 
 /// By `SystemPath`.
-constexpr const char* systemPathNames[] = {
-    "data",       "userdata",  "user",          "documents",         "userdocuments",         "programfiles",
-    "components", "startmenu", "userstartmenu", "startmenuprograms", "userstartmenuprograms", "desktop",
-    "userdesktop", "system",   "fonts",         "temp"};
+constexpr const char* kSystemPathNames[] = {"data",
+                                            "userdata",
+                                            "user",
+                                            "documents",
+                                            "userdocuments",
+                                            "programfiles",
+                                            "components",
+                                            "startmenu",
+                                            "userstartmenu",
+                                            "startmenuprograms",
+                                            "userstartmenuprograms",
+                                            "desktop",
+                                            "userdesktop",
+                                            "system",
+                                            "fonts",
+                                            "temp"};
 
 constinit YString redirectedRoot;
 
 bool HasDrive(const YString& path) {
-    return YFileSystem::hasDriveLetters && path.GetLength() >= 2 && path[1] == u':';
+    return YFileSystem::kHasDriveLetters && path.GetLength() >= 2 && path[1] == u':';
 }
 
 YString Normalise(YString path) {
@@ -29,7 +41,7 @@ YString Normalise(YString path) {
 
 YString FindSystemFolder(SystemPath kind) {
     if (!redirectedRoot.IsEmpty())
-        return CombinePath(redirectedRoot, systemPathNames[size_t(kind)]);
+        return CombinePath(redirectedRoot, kSystemPathNames[size_t(kind)]);
     if (const std::string folder = YFileSystem::GetFolder(kind); !folder.empty())
         return GetFullPath(folder);
     if (kind == SystemPath::Documents)
@@ -62,7 +74,7 @@ YString GetFullPath(const YString& path) {
     if (normal.IsEmpty() || HasDrive(normal) || normal.StartsWith("//"))
         return normal;
     const bool isRooted = normal[0] == u'/';
-    if (isRooted && !YFileSystem::hasDriveLetters)
+    if (isRooted && !YFileSystem::kHasDriveLetters)
         return normal;
     const YString current = GetCurrentDirectory();
     if (isRooted)
@@ -129,7 +141,7 @@ void WalkTree(const YString& path, const TreeVisitor& visit, bool keepRoot) {
     // With a slash at its end, the system would take a link for its target. The empty path is no folder here: it must
     // never stand for all the drives.
     YString root = path;
-    while (root.GetLength() > 1 && (root.EndsWith("/") || (YFileSystem::hasDriveLetters && root.EndsWith("\\"))))
+    while (root.GetLength() > 1 && (root.EndsWith("/") || (YFileSystem::kHasDriveLetters && root.EndsWith("\\"))))
         root = root.Left(root.GetLength() - 1);
     const auto status = YFileSystem::GetStatus(root.ToUTF8());
     if (!status || !status->isDirectory || (status->isLink && !keepRoot))

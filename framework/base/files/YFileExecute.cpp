@@ -6,7 +6,7 @@
 
 namespace YFile {
 namespace {
-constexpr const char* executeFailure = "Could not execute file \"{0}\".";
+constexpr const char* kExecuteFailure = "Could not execute file \"{0}\".";
 }
 
 int Execute(const YString& target, std::span<const YString> arguments, const YString& folder, bool wait) {
@@ -15,13 +15,13 @@ int Execute(const YString& target, std::span<const YString> arguments, const YSt
         texts.push_back(argument.ToUTF8());
     const std::optional<int> result = YShell::Execute(target.ToUTF8(), texts, folder.ToUTF8(), wait);
     if (!result)
-        ThrowFileError(executeFailure, target);
+        ThrowFileError(kExecuteFailure, target);
     return *result;
 }
 
 void ExecuteFile(const YString& target) {
     if (!YShell::Open(target.ToUTF8()))
-        ThrowFileError(executeFailure, target);
+        ThrowFileError(kExecuteFailure, target);
 }
 
 YString MakeWebLink(const YString& address) {

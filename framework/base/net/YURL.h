@@ -4,11 +4,11 @@
 
 /// Where an HTTP request goes.
 struct YURL {
-    static constexpr uint16_t defaultPort = 80;
+    static constexpr uint16_t kDefaultPort = 80;
 
     YString host;
     YString path = u"/"_y; ///< With its query, if any.
-    uint16_t port = defaultPort;
+    uint16_t port = kDefaultPort;
 
     /// Where a "Location" header of a reply from here leads. Throws as `SplitURL` does.
     YURL Resolve(const YString& location) const;

@@ -5,15 +5,15 @@
 #include <algorithm>
 
 namespace {
-constexpr int chunkSize = 128;
+constexpr int kChunkSize = 128;
 }
 
 void YHexaStream::Write(const void* data, int count) {
     constexpr char digits[] = "0123456789ABCDEF";
     const auto* bytes = static_cast<const uint8_t*>(data);
-    char text[2 * chunkSize];
+    char text[2 * kChunkSize];
     while (count > 0) {
-        const int chunk = std::min(count, chunkSize);
+        const int chunk = std::min(count, kChunkSize);
         for (int i = 0; i < chunk; ++i, ++bytes) {
             text[2 * i] = digits[*bytes >> 4];
             text[2 * i + 1] = digits[*bytes & 15];
@@ -25,10 +25,10 @@ void YHexaStream::Write(const void* data, int count) {
 
 int YHexaStream::Read(void* buffer, int count) {
     auto* bytes = static_cast<uint8_t*>(buffer);
-    uint8_t text[2 * chunkSize];
+    uint8_t text[2 * kChunkSize];
     int total = 0;
     while (total < count) {
-        const int chunk = std::min(count - total, chunkSize);
+        const int chunk = std::min(count - total, kChunkSize);
         const int received = inner_.Read(text, 2 * chunk) / 2;
         for (int i = 0; i < received; ++i)
             bytes[total++] = uint8_t(HexDigitValue(text[2 * i]) << 4 | HexDigitValue(text[2 * i + 1]));

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int blockSize = 4096;
+constexpr int kBlockSize = 4096;
 
 YString DecodeASCII(YByteSpan bytes) {
     return YEncoding::GetCodec({}).Decode(bytes);
@@ -162,9 +162,9 @@ YBytes YStream::ReadToEnd() {
 }
 
 void YStream::CopyTo(YStream& target) {
-    uint8_t block[blockSize];
-    for (int count = blockSize; count == blockSize;) {
-        count = Read(block, blockSize);
+    uint8_t block[kBlockSize];
+    for (int count = kBlockSize; count == kBlockSize;) {
+        count = Read(block, kBlockSize);
         if (count > 0)
             target.Write(block, count);
     }

@@ -113,7 +113,7 @@ int YZLibStream::Read(void* buffer, int count) {
     }
     const int produced = count - int(state.avail_out);
     total_ += produced;
-    if (total_ > maxInflatedSize)
+    if (total_ > kMaximumInflatedSize)
         ThrowInvalidContent(YErrorCode::StreamIO);
     return produced;
 }

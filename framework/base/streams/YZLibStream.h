@@ -10,7 +10,7 @@ public:
     enum class Mode { Decompress, Compress };
 
     /// A kilobyte can inflate to a megabyte, so reading fails beyond this many bytes.
-    static constexpr int64_t maxInflatedSize = 128 << 20;
+    static constexpr int64_t kMaximumInflatedSize = 128 << 20;
 
     YZLibStream();
     /// `quality` runs from 1 (stored) to 100 (smallest).

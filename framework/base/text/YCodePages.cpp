@@ -2,7 +2,7 @@
 #include "base/text/YCodePages.h"
 
 // clang-format off
-const std::array<YCodePage, YCodePage::count> yCodePages = {{
+const std::array<YCodePage, YCodePage::kCount> kCodePages = {{
     {{"KOI8-R"},
      u"\u2500\u2502\u250C\u2510\u2514\u2518\u251C\u2524\u252C\u2534\u253C\u2580\u2584\u2588\u258C\u2590"
      u"\u2591\u2592\u2593\u2320\u25A0\u2219\u221A\u2248\u2264\u2265\u00A0\u2321\u00B0\u00B2\u00B7\u00F7"

@@ -5,7 +5,7 @@
 
 /// A single-byte encoding whose lower half is ASCII.
 struct YCodePage {
-    static constexpr size_t count = 28;
+    static constexpr size_t kCount = 28;
 
     /// The canonical name, then aliases; the rest is null.
     std::array<const char*, 6> names;
@@ -13,4 +13,4 @@ struct YCodePage {
     char16_t upperHalf[128 + 1];
 };
 
-extern const std::array<YCodePage, YCodePage::count> yCodePages;
+extern const std::array<YCodePage, YCodePage::kCount> kCodePages;

@@ -10,18 +10,18 @@
 namespace YEncoding {
 namespace {
 
-constexpr char16_t byteOrderMark = 0xFEFF;
-constexpr char16_t firstNonASCII = 0x80;
+constexpr char16_t kByteOrderMark = 0xFEFF;
+constexpr char16_t kFirstNonASCII = 0x80;
 
 /// Stands in for a `YTextReader` when the bytes are all at hand.
 struct SpanReader {
     YByteSpan bytes;
     size_t position = 0;
 
-    int ReadByte() { return position < bytes.size() ? bytes[position++] : YTextReader::endOfData; }
+    int ReadByte() { return position < bytes.size() ? bytes[position++] : YTextReader::kEndOfData; }
 };
 
-/// Builds both ways of decoding on `Derived::ReadCharacter(reader)`, which answers a code point or `endOfData`.
+/// Builds both ways of decoding on `Derived::ReadCharacter(reader)`, which answers a code point or `kEndOfData`.
 template <class Derived>
 class CodecT : public Codec {
 public:
@@ -38,7 +38,7 @@ public:
         for (;;) {
             const int c = Self().ReadCharacter(reader);
             if (c <= 0 || c == '\n')
-                return c != YTextReader::endOfData;
+                return c != YTextReader::kEndOfData;
             if (c != '\r')
                 Append(line, c);
         }
@@ -67,7 +67,7 @@ public:
     /// Sign extension keeps the byte in the low half, from where `Write` restores it.
     int ReadCharacter(auto& reader) const {
         const int byte = reader.ReadByte();
-        return byte == YTextReader::endOfData ? byte : char16_t(int8_t(byte));
+        return byte == YTextReader::kEndOfData ? byte : char16_t(int8_t(byte));
     }
 
     YBytes Encode(const YString& text, bool terminate) const override {
@@ -90,7 +90,7 @@ public:
         constexpr int brokenSequence = 1;
         for (;;) {
             const int lead = reader.ReadByte();
-            if (lead < firstNonASCII)
+            if (lead < kFirstNonASCII)
                 return lead;
             if (lead < 0xC0 || lead >= 0xF8)
                 continue;
@@ -98,20 +98,20 @@ public:
             int c = lead & (0x3F >> continuations);
             for (int i = 0; i < continuations; ++i) {
                 const int byte = reader.ReadByte();
-                if (byte == YTextReader::endOfData)
+                if (byte == YTextReader::kEndOfData)
                     return byte;
                 if ((byte & 0xC0) != 0x80)
                     return brokenSequence;
                 c = c << 6 | (byte & 0x3F);
             }
-            if (c != byteOrderMark)
+            if (c != kByteOrderMark)
                 return c;
         }
     }
 
     void Write(YBytes& bytes, std::u16string_view text) const override {
         size_t plain = 0;
-        for (; plain < text.size() && text[plain] < firstNonASCII; ++plain)
+        for (; plain < text.size() && text[plain] < kFirstNonASCII; ++plain)
             bytes.push_back(uint8_t(text[plain]));
         if (plain < text.size()) {
             const std::string rest = YString(text.substr(plain)).ToUTF8();
@@ -126,20 +126,18 @@ public:
 
     int ReadCharacter(auto& reader) const {
         const int low = reader.ReadByte();
-        const int high = low == YTextReader::endOfData ? low : reader.ReadByte();
-        return high == YTextReader::endOfData ? high : low | high << 8;
+        const int high = low == YTextReader::kEndOfData ? low : reader.ReadByte();
+        return high == YTextReader::kEndOfData ? high : low | high << 8;
     }
 
     void ReadHeader(YStream& stream) const override {
         uint8_t mark[2];
         stream.ReadRequired(mark, sizeof mark);
-        if ((mark[0] | mark[1] << 8) != byteOrderMark)
+        if ((mark[0] | mark[1] << 8) != kByteOrderMark)
             throw YException("Invalid UTF8 header.");
     }
 
-    void WriteHeader(YStream& stream) const override {
-        stream.WriteBytes(Encode(YString::FromChar(byteOrderMark)));
-    }
+    void WriteHeader(YStream& stream) const override { stream.WriteBytes(Encode(YString::FromChar(kByteOrderMark))); }
 
     void Write(YBytes& bytes, std::u16string_view text) const override {
         for (const char16_t unit : text) {
@@ -153,10 +151,10 @@ class TableCodec final : public CodecT<TableCodec> {
 public:
     constexpr explicit TableCodec(size_t page) : page_(page) {}
 
-    YString GetName() const override { return yCodePages[page_].names[0]; }
+    YString GetName() const override { return kCodePages[page_].names[0]; }
 
     bool IsNamed(const YString& name) const {
-        for (const char* candidate : yCodePages[page_].names)
+        for (const char* candidate : kCodePages[page_].names)
             if (candidate && name.EqualsNoCase(candidate))
                 return true;
         return false;
@@ -164,17 +162,17 @@ public:
 
     int ReadCharacter(auto& reader) const {
         const int byte = reader.ReadByte();
-        return byte < firstNonASCII ? byte : yCodePages[page_].upperHalf[byte - firstNonASCII];
+        return byte < kFirstNonASCII ? byte : kCodePages[page_].upperHalf[byte - kFirstNonASCII];
     }
 
     /// Searching 256 bytes is quick enough to need no index, which threads would have to share.
     void Write(YBytes& bytes, std::u16string_view text) const override {
-        const std::u16string_view upperHalf = yCodePages[page_].upperHalf;
+        const std::u16string_view upperHalf = kCodePages[page_].upperHalf;
         for (const char16_t unit : text) {
-            if (unit < firstNonASCII)
+            if (unit < kFirstNonASCII)
                 bytes.push_back(uint8_t(unit));
             else if (const size_t index = upperHalf.find(unit); index != upperHalf.npos)
-                bytes.push_back(uint8_t(firstNonASCII + index));
+                bytes.push_back(uint8_t(kFirstNonASCII + index));
         }
     }
 
@@ -187,7 +185,8 @@ constexpr UTF8Codec utf8;
 constexpr UTF16Codec utf16;
 constexpr auto tableCodecs = []<size_t... page>(std::index_sequence<page...>) {
     return std::array{TableCodec(page)...};
-}(std::make_index_sequence<YCodePage::count>());
+}
+(std::make_index_sequence<YCodePage::kCount>());
 
 } // namespace
 

@@ -7,7 +7,7 @@
 /// Reads a stream line by line through a codec. It reads ahead by up to its buffer size.
 class YTextReader {
 public:
-    static constexpr int endOfData = -1;
+    static constexpr int kEndOfData = -1;
 
     /// Checks the byte-order mark at once.
     explicit YTextReader(YStream& stream, const YString& encoding = "utf-8", int bufferSize = 1024);
@@ -20,8 +20,8 @@ public:
     /// Applies from the next line on.
     void SetCodec(const YEncoding::Codec& codec) { codec_ = &codec; }
 
-    /// The next undecoded byte, or `endOfData`.
-    int ReadByte() { return (position_ < count_ || Refill()) ? buffer_[position_++] : endOfData; }
+    /// The next undecoded byte, or `kEndOfData`.
+    int ReadByte() { return (position_ < count_ || Refill()) ? buffer_[position_++] : kEndOfData; }
 
 private:
     bool Refill();

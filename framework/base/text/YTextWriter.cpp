@@ -5,7 +5,7 @@
 #include <utility>
 
 namespace {
-constexpr size_t bufferSize = 1024;
+constexpr size_t kBufferSize = 1024;
 }
 
 YTextWriter::YTextWriter(YStream& stream, const YString& encoding)
@@ -23,7 +23,7 @@ void YTextWriter::Write(const YString& text) {
 
 void YTextWriter::WriteUnits(std::u16string_view text) {
     codec_.Write(pending_, text);
-    if (pending_.size() >= bufferSize)
+    if (pending_.size() >= kBufferSize)
         Close();
 }
 
