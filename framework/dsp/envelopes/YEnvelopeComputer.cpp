@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -23,6 +24,31 @@ double SlopeThroughPoint(const std::vector<YEnvelopePoint>& points, size_t index
     if (std::min(left.y, right.y) >= point.y - 1e-20 || IsZero(point.x - left.x) || IsZero(right.x - point.x))
         return 0;
     return ((right.y - point.y) / (right.x - point.x) + (point.y - left.y) / (point.x - left.x)) / 2;
+}
+
+bool WantsRounding(const std::vector<YEnvelopePoint>& points, size_t index) {
+    const YEnvelopePoint& point = points[index];
+    const bool atJump = (index > 0 && IsJump(points[index - 1], point)) ||
+                        (index + 1 < points.size() && IsJump(point, points[index + 1]));
+    return !atJump && std::max(std::abs(point.smoothX1), std::abs(point.GetRightSmoothing())) >= 1e-5;
+}
+
+/// The curve that replaces a point's corner between its handles; none where the envelope is flat.
+std::optional<YEnvelopeSegment> MakeCorner(const YEnvelopePoint& point, YEnvelope::Span handles,
+                                           const YEnvelopeSegment& before, const YEnvelopeSegment& after) {
+    const YEnvelopeSegment::Vertex from{handles.left, before.GetValue(handles.left)};
+    const YEnvelopeSegment::Vertex to{handles.right, after.GetValue(handles.right)};
+    const double width = to.x - from.x;
+    if (!(width > 0) || (IsZero(from.y - point.y) && IsZero(to.y - point.y)))
+        return std::nullopt;
+
+    const double fromSlope = before.GetSlopeLeft(from.x), toSlope = after.GetSlopeRight(to.x);
+    if (point.smoothingType == YSmoothingType::Tangent && !IsZero(toSlope - fromSlope)) {
+        const double tangentsMeet = (from.y - to.y + toSlope * width) / (toSlope - fromSlope);
+        if (tangentsMeet >= 1e-10 && tangentsMeet < width - 1e-10)
+            return YEnvelopeSegment::Bezier(from, {from.x + tangentsMeet, from.y + fromSlope * tangentsMeet}, to);
+    }
+    return YEnvelopeSegment::Cubic(from, fromSlope, to, toSlope);
 }
 
 } // namespace
@@ -79,43 +105,28 @@ void YEnvelopeComputer::RoundCorners(const YEnvelope& envelope) {
     const std::vector<YEnvelopePoint>& points = envelope.points;
     bool inZeroTail = true;
 
-    // Going backwards, an inserted corner moves only the segments that are already done.
+    // From the last point back, segments and corners move to the end of a list with room for every corner.
+    segments_.resize(2 * points.size() + 1, segments_.back());
+    auto done = segments_.end() - 1;
     for (size_t i = points.size(); i-- > 0;) {
         const YEnvelopePoint& point = points[i];
         inZeroTail = inZeroTail && IsZero(point.y);
         if (inZeroTail)
             zeroTailStart_ = point.x;
 
-        const bool atJump =
-            (i > 0 && IsJump(points[i - 1], point)) || (i + 1 < points.size() && IsJump(point, points[i + 1]));
-        if (atJump || std::max(std::abs(point.smoothX1), std::abs(point.GetRightSmoothing())) < 1e-5)
-            continue;
-
-        const YEnvelope::Span handles = envelope.GetSmoothingHandles(static_cast<int>(i));
-        if (RoundCorner(i, point.y, handles, point.smoothingType) && inZeroTail)
-            zeroTailStart_ = handles.right;
+        YEnvelopeSegment before = segments_[i];
+        if (WantsRounding(points, i)) {
+            const YEnvelope::Span handles = envelope.GetSmoothingHandles(static_cast<int>(i));
+            if (const auto corner = MakeCorner(point, handles, before, *done)) {
+                *--done = *corner;
+                before.SetEndX(handles.left);
+                if (inZeroTail)
+                    zeroTailStart_ = handles.right;
+            }
+        }
+        *--done = before;
     }
-}
-
-bool YEnvelopeComputer::RoundCorner(size_t index, double y, YEnvelope::Span handles, YSmoothingType type) {
-    YEnvelopeSegment &before = segments_[index], &after = segments_[index + 1];
-    const YEnvelopeSegment::Vertex from{handles.left, before.GetValue(handles.left)};
-    const YEnvelopeSegment::Vertex to{handles.right, after.GetValue(handles.right)};
-    const double width = to.x - from.x;
-    if (!(width > 0) || (IsZero(from.y - y) && IsZero(to.y - y)))
-        return false;
-
-    const double fromSlope = before.GetSlopeLeft(from.x), toSlope = after.GetSlopeRight(to.x);
-    const double tangentsMeet =
-        IsZero(toSlope - fromSlope) ? Endless : (from.y - to.y + toSlope * width) / (toSlope - fromSlope);
-    const bool useTangents = type == YSmoothingType::Tangent && tangentsMeet >= 1e-10 && tangentsMeet < width - 1e-10;
-
-    before.SetEndX(from.x);
-    segments_.insert(
-        segments_.begin() + static_cast<ptrdiff_t>(index) + 1,
-        useTangents ? YEnvelopeSegment::Bezier(from, {from.x + tangentsMeet, from.y + fromSlope * tangentsMeet}, to)
-                    : YEnvelopeSegment::Cubic(from, fromSlope, to, toSlope));
-    return true;
+    segments_.erase(segments_.begin(), done);
 }
 
 const YEnvelopeSegment& YEnvelopeComputer::Seek(double x) {

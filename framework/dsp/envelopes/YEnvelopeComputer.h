@@ -26,7 +26,6 @@ public:
 private:
     void JoinSmoothSegments(const std::vector<YEnvelopePoint>& points);
     void RoundCorners(const YEnvelope& envelope);
-    bool RoundCorner(size_t index, double y, YEnvelope::Span handles, YSmoothingType type);
     const YEnvelopeSegment& Seek(double x);
     template <class Sample>
     void RenderSegments(std::span<Sample> output, double x, double step);

@@ -1,6 +1,7 @@
 #include "dsp/envelopes/YEnvelopePoint.h"
 
 #include "base/YException.h"
+#include "base/text/YFormatter.h"
 #include "base/xml/YStoreContext.h"
 
 #include <algorithm>
@@ -59,6 +60,24 @@ int YEnvelopePoint::GetRepetitionCount() const {
 bool YEnvelopePoint::IsSegmentLinear() const {
     const YCurveTypeInfo& info = GetCurveTypeInfo(type);
     return (!info.usesCX || std::abs(cx) < 1e-20) && (!info.usesC || std::abs(c) < 1e-20);
+}
+
+YString YEnvelopePoint::GetCurvatureText() const {
+    const auto percent = [](double curvature) { return static_cast<int>(std::floor(curvature * 100 + 0.5)); };
+    const auto counted = [count = GetRepetitionCount()](const char* one, const char* several) {
+        return count < 2 ? TranslateString(one) : YString::FromInteger(count) + TranslateString(several);
+    };
+    switch (type) {
+    case YCurveType::Bezier: return FormatTranslated("{0}% x {1}%", percent(cx), percent(c));
+    case YCurveType::SmoothBySegments:
+    case YCurveType::SmoothByPoints: return {};
+    case YCurveType::Stairs: return counted("1 stair", " stairs");
+    case YCurveType::Pulses: return counted("1 pulse", " pulses");
+    case YCurveType::Saw: return counted("1 tooth", " teeth");
+    case YCurveType::Triangles: return counted("1 triangle", " triangles");
+    case YCurveType::Sines: return counted("1 wave", " waves");
+    default: return YString::FromInteger(percent(c)) + u'%';
+    }
 }
 
 void YEnvelopePoint::Serialize(YStoreContext& context) {

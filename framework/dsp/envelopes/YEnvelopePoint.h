@@ -4,6 +4,7 @@
 #include <span>
 
 class YStoreContext;
+class YString;
 
 /// The curve that joins a point to the next one.
 enum class YCurveType : uint8_t {
@@ -71,6 +72,8 @@ struct YEnvelopePoint {
     int GetRepetitionCount() const;
     /// True when every curvature that the curve type uses is zero.
     bool IsSegmentLinear() const;
+    /// The read-out of the curvature: "50%", "16 stairs". Empty for the smooth types.
+    YString GetCurvatureText() const;
 
     void Serialize(YStoreContext& context);
 
