@@ -21,7 +21,7 @@ struct YOnThreadNotifyParams {
 ///     YThread worker_{[this](YThread& thread) { while (thread.Pause(50)) Work(); }};
 ///
 /// The destructor stops the thread and waits, so declare it after the members that the body uses. A class that
-/// overrides Run instead must call StopAndWait in its own destructor.
+/// overrides Run instead must call StopAndWait in its own destructor. The body must not destroy its own thread.
 class YThread : public YObject {
 public:
     enum class Priority { Idle, Lowest, Low, Normal, High, Highest, Critical, RealTime };

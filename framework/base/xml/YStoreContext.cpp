@@ -8,7 +8,8 @@ namespace {
 template <class Real>
 bool ReadInRange(const YString& text, Real& value) {
     const double number = text.ToDouble();
-    if (std::abs(number) > std::numeric_limits<Real>::max())
+    const bool spelledOut = number == 0 && (text.FindNoCase(u"inf"_y) >= 0 || text.FindNoCase(u"nan"_y) >= 0);
+    if (spelledOut || std::abs(number) > std::numeric_limits<Real>::max())
         return false;
     value = Real(number);
     return true;

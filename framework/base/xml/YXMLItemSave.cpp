@@ -15,18 +15,19 @@ public:
     explicit YXMLWriter(YTextWriter& output) : output_(output) {}
 
     void WriteIndented(const YXMLItem& item, size_t depth) {
+        Put(Indent(depth));
         if (!WriteStartTag(item, depth))
             return Put(u"\n");
         Put(u"\n");
-        WriteWrapped(YXMLEntityCodec::Encode(item.GetText()), depth + 1);
+        WriteWrapped(YXMLEntityCodec::Encode(item.GetText()), depth);
         for (const YXMLItem* subItem : item.GetSubItems())
-            WriteIndented(*subItem, std::min(depth + 1, kMaximumIndent));
+            WriteIndented(*subItem, depth + 1);
         Put(Indent(depth), u"</", item.GetName(), u">\n");
     }
 
     /// Lines end only after the root and its own sub-items.
     void WriteCompact(const YXMLItem& item, size_t depth) {
-        if (WriteStartTag(item, 0)) {
+        if (WriteStartTag(item, depth)) {
             Put(YXMLEntityCodec::Encode(item.GetText()));
             for (const YXMLItem* subItem : item.GetSubItems())
                 WriteCompact(*subItem, depth + 1);
@@ -39,7 +40,7 @@ public:
 private:
     static constexpr size_t kMaximumIndent = 32, kWrapColumn = 60;
 
-    static std::u16string Indent(size_t depth) { return std::u16string(depth, u'\t'); }
+    static std::u16string Indent(size_t depth) { return std::u16string(std::min(depth, kMaximumIndent), u'\t'); }
 
     template <class... Texts>
     void Put(const Texts&... texts) {
@@ -47,10 +48,12 @@ private:
     }
 
     /// False when the element has no content, and the tag has closed it.
-    bool WriteStartTag(const YXMLItem& item, size_t indent) {
+    bool WriteStartTag(const YXMLItem& item, size_t depth) {
         if (item.GetName().IsEmpty())
             throw YException(TranslateString("XML entity cannot have empty name."));
-        Put(Indent(indent), u"<", item.GetName());
+        if (depth >= size_t(YXMLItem::kMaximumDepth)) // It could not be read back.
+            throw YException(TranslateString("The elements are nested too deeply."), YErrorCode::StreamIO);
+        Put(u"<", item.GetName());
         const YString* previous = nullptr;
         for (const auto& [name, value] : item.GetAttributes()) {
             // Our reader lets a name repeat and others do not. The first in the list is the one that counts.
@@ -63,10 +66,10 @@ private:
         return hasContent;
     }
 
-    void WriteWrapped(std::u16string_view text, size_t indent) {
+    void WriteWrapped(std::u16string_view text, size_t depth) {
         while (!text.empty()) {
             const std::u16string_view line = text.substr(0, text.find(u' ', kWrapColumn));
-            Put(Indent(indent), line, u"\n");
+            Put(Indent(depth), u"\t", line, u"\n");
             text.remove_prefix(std::min(line.size() + 1, text.size()));
         }
     }
