@@ -1,6 +1,7 @@
 #include "gui/graphics/raster/YBlender.h"
 
 #include "gui/graphics/raster/YBlendRule.h"
+#include "gui/graphics/raster/YPixelQuad.h"
 
 #include <array>
 #include <utility>
@@ -10,7 +11,11 @@ namespace {
 template <YColorOp op>
 struct Loops {
     static void Fill(YColor* target, int count, YColor color) {
-        for (int i = 0; i < count; ++i)
+        int i = 0;
+        if constexpr (op == YColorOp::Alphablend)
+            for (; i + YPixelQuad::kCount <= count; i += YPixelQuad::kCount)
+                YPixelQuad::Alphablend(YPixelQuad(target + i), YPixelQuad(color), 255).Store(target + i);
+        for (; i < count; ++i)
             target[i] = YBlendRule::Apply<op>(target[i], color, 255);
     }
 
@@ -20,7 +25,12 @@ struct Loops {
     }
 
     static void Blit(YColor* target, int count, const YColor* source, int opacity) {
-        for (int i = 0; i < count; ++i)
+        int i = 0;
+        if constexpr (op == YColorOp::Alphablend)
+            for (; i + YPixelQuad::kCount <= count; i += YPixelQuad::kCount)
+                YPixelQuad::Alphablend(YPixelQuad(target + i), YPixelQuad(source + i), uint8_t(opacity))
+                    .Store(target + i);
+        for (; i < count; ++i)
             target[i] = YBlendRule::Apply<op>(target[i], source[i], uint8_t(opacity));
     }
 

@@ -1,6 +1,7 @@
 #include "gui/graphics/raster/YStretchRaster.h"
 
 #include "gui/graphics/raster/YBlender.h"
+#include "gui/graphics/raster/YPixelQuad.h"
 
 #include <cmath>
 
@@ -101,6 +102,7 @@ void YStretchRaster::Stretch(YBitmap& target, const YRect& rect, const YBitmap& 
     const Range columns = across.GetVisible(), rows = down.GetVisible();
 
     constexpr int kRun = YBlender::kRunLength;
+    static_assert(kRun % YPixelQuad::kCount == 0, "the last quad of a run stays inside the buffers");
     Tap taps[kRun];
     YColor upper[kRun], lower[kRun], samples[kRun];
     for (int x = columns.first; x <= columns.last; x += kRun) {
@@ -111,8 +113,8 @@ void YStretchRaster::Stretch(YBitmap& target, const YRect& rect, const YBitmap& 
             const Tap row = down.TapAt(y);
             if (row.index != sampledRow)
                 SampleRows(source, sampledRow = row.index, {taps, size_t(count)}, upper, lower);
-            for (int i = 0; i < count; ++i)
-                samples[i] = YColor::Interpolate(upper[i], lower[i], row.weight);
+            for (int i = 0; i < count; i += YPixelQuad::kCount)
+                YPixelQuad::Interpolate(YPixelQuad(upper + i), YPixelQuad(lower + i), row.weight).Store(samples + i);
             blender->blit(target.EditRow(y) + x, count, samples, opacity);
         }
     }

@@ -79,6 +79,21 @@ TEST(ColorOp, EveryOperationGivesItsExactPixel) {
     EXPECT_EQ(FailureOf([] { ParseColorOp("Blur"); }), "Invalid YColorOp identifier to parse (Blur).");
 }
 
+TEST(ColorOp, AlphablendIsTheSameInRunsAsPixelByPixel) {
+    YBitmap source({256, 1}), under({256, 1});
+    for (int x = 0; x < 256; ++x) {
+        source.EditRow(0)[x] = YColor(uint32_t(x) * 2654435761u).WithAlpha(x);
+        under.EditRow(0)[x] = YColor(~(uint32_t(x) * 40503u * 65599u));
+    }
+    for (const int opacity : {0, 1, 128, 255}) {
+        YBitmap inRuns = under, singly = under;
+        YDrawerToYBitmap(inRuns).BitBlt(under.GetRect(), source, {}, opacity);
+        for (int x = 0; x < 256; ++x)
+            YDrawerToYBitmap(singly).BitBlt({x, 0, x, 0}, source, {x, 0}, opacity);
+        EXPECT_TRUE(std::ranges::equal(inRuns.GetPixels(), singly.GetPixels())) << opacity;
+    }
+}
+
 TEST(ColorOp, TransparentPixelsAndUnknownOperationsLeaveNoTrace) {
     const YColor under(0xFFC8781E);
     YBitmap target({9, 1}, under);
