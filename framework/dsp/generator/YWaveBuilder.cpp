@@ -125,7 +125,7 @@ void YWaveBuilder::ApplyOperations(const YWaveOperations& operations) {
 
 void YWaveBuilder::Rotate(double cycles) {
     const auto delay = static_cast<int>(std::floor(cycles * Size + 0.5)) & (Size - 1);
-    std::ranges::rotate(wave_, wave_.end() - delay);
+    std::rotate(wave_.begin(), wave_.end() - delay, wave_.end());
 }
 
 void YWaveBuilder::Halve(double amount) {
