@@ -35,8 +35,8 @@ void YMeterBallistics::AddValue(int channel, double value, int samples) {
         state.heldSamples = 0;
     }
 
-    if (value > maximum_)
-        maximum_ = value;
+    if (value > state.maximum)
+        state.maximum = value;
 }
 
 void YMeterBallistics::AddBlock(int channel, const float* samples, int count) {
@@ -60,8 +60,21 @@ double YMeterBallistics::ToPosition(double value) const {
     return gain > 0 ? std::clamp(1 - 20 * std::log10(gain) / bottomDecibels_, 0.0, 1.0) : 0;
 }
 
+double YMeterBallistics::GetMaximum() const {
+    double maximum = 0;
+    for (const Channel& state : channels_)
+        maximum = std::max<double>(maximum, state.maximum);
+    return maximum;
+}
+
+void YMeterBallistics::Reset() {
+    for (Channel& state : channels_)
+        state.maximum = 0;
+}
+
 void YMeterBallistics::ResetBallistics() {
-    channels_.fill({});
+    for (Channel& state : channels_)
+        state = {.maximum = state.maximum};
     if (kind_ == Kind::Peak)
         Reset();
 }

@@ -4,8 +4,8 @@
 
 #include <array>
 
-/// What a meter of up to eight bars shows: for each channel a level that jumps up and falls back, and a peak that is
-/// held for a while; for all together the maximum. The audio thread adds values; any thread may read and reset.
+/// What a meter of up to eight bars shows: for each channel a level that jumps up and falls back, a peak that is
+/// held for a while, and the maximum. The audio thread adds values; any thread may read and reset.
 class YMeterBallistics {
 public:
     static constexpr int kMaxChannels = 8;
@@ -35,18 +35,19 @@ public:
     double GetLevelPosition(int channel) const;
     double GetHoldPosition(int channel) const;
     /// The largest amplitude since Reset; for gain reduction, the largest 1 - gain.
-    double GetMaximum() const { return maximum_; }
+    double GetMaximum(int channel) const { return channels_[channel].maximum; }
+    double GetMaximum() const;
     /// The amplitude to read out in decibels: the maximum, or for gain reduction the lowest gain.
     double GetReadOut() const { return kind_ == Kind::Peak ? GetMaximum() : 1 - GetMaximum(); }
 
     /// Clears the maximum.
-    void Reset() { maximum_ = 0; }
+    void Reset();
     /// Empties the bars; a peak meter also clears its maximum.
     void ResetBallistics();
 
 private:
     struct Channel {
-        YRelaxed<double> squaredPeak, held;
+        YRelaxed<double> squaredPeak, held, maximum;
         YRelaxed<int> heldSamples;
     };
 
@@ -54,7 +55,7 @@ private:
 
     Kind kind_;
     double bottomDecibels_;
-    YRelaxed<double> releaseSamples_ = 256, maximum_;
+    YRelaxed<double> releaseSamples_ = 256;
     YRelaxed<int> holdSamples_ = 256;
     std::array<Channel, kMaxChannels> channels_;
 };

@@ -1,0 +1,37 @@
+#include "dsp/spectrum/YDisplayBins.h"
+
+#include "dsp/kernels/FloatKernels.h"
+#include "dsp/spectrum/YSpectrumCombiner.h"
+
+#include <algorithm>
+#include <cmath>
+
+void YDisplayBins::SetUp(int fftSize, double sampleRate, double lowest, double highest, int count) {
+    const Layout layout{fftSize, sampleRate, lowest, highest, count};
+    if (layout == layout_)
+        return;
+    frequencies_.resize(count);
+    positions_.resize(count);
+    const double first = std::log10(lowest), step = (std::log10(highest) - first) / count;
+    const double belowNyquist = std::max((sampleRate - 2) / 2, 0.0);
+    for (int i = 0; i < count; ++i) {
+        const double frequency = std::pow(10.0, first + (i + 0.5) * step);
+        frequencies_[i] = static_cast<float>(frequency);
+        positions_[i] = static_cast<float>(std::min(frequency, belowNyquist) * fftSize / sampleRate);
+    }
+    layout_ = layout;
+}
+
+void YDisplayBins::Map(std::span<const float> bins, std::span<float> points) const {
+    const int count = layout_.count, lastBin = static_cast<int>(bins.size()) - 1;
+    const auto binOf = [&](int point) { return std::min(static_cast<int>(positions_[point]), lastBin); };
+    int i = 0;
+    for (; i < count && (i == 0 || positions_[i] - 1 <= positions_[i - 1]); ++i) {
+        const int bin = binOf(i);
+        const float fraction = positions_[i] - static_cast<float>(bin);
+        points[i] = bins[bin] + (bins[std::min(bin + 1, lastBin)] - bins[bin]) * fraction;
+    }
+    for (; i < count && binOf(i) > binOf(i - 1); ++i)
+        points[i] = GetMaxFloat(&bins[binOf(i - 1)], binOf(i) - binOf(i - 1));
+    FillFloats(points.data() + i, count - i, kLogOfNothing);
+}
