@@ -23,7 +23,7 @@ struct YSpectralAnalyzerSettings {
         T minimum, maximum;
     };
     static constexpr Range<int> kFFTSizePowRange{10, 18}, kOverlapPowRange{0, 12}, kResolutionRange{-180, -30};
-    static constexpr Range<double> kAverageLengthRange{0, 1}, kSlopeRange{-9, 9}, kGainRange{-48, 48},
+    static constexpr Range<double> kAverageLengthRange{0, 5}, kSlopeRange{-9, 9}, kGainRange{-48, 48},
         kPeakThresholdRange{-100, 0};
 
     /// How one curve is drawn.

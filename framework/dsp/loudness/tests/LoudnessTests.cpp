@@ -1,0 +1,122 @@
+#include "dsp/loudness/YAudioLoudnessRangeComputer.h"
+#include "dsp/loudness/YLoudnessMeter.h"
+#include "dsp/tests/support/TestSignals.h"
+#include "tests/support/AllocationCounter.h"
+
+#include <gtest/gtest.h>
+#include <numbers>
+
+using namespace YTest;
+using Mode = YLoudnessMeter::Mode;
+
+namespace {
+
+/// Low, to keep minutes of audio quick. Levels are compared with that of a steady tone at the same rate.
+constexpr int kRate = 8000;
+
+struct Tone {
+    double decibels;
+    int seconds;
+};
+
+/// Stereo tones of 1 kHz one after the other, as in the test signals of EBU Tech 3341 and 3342.
+void Play(YAudioBlockProcessor& computer, std::initializer_list<Tone> tones) {
+    for (const auto [decibels, seconds] : tones) {
+        const std::vector<float> second = Sine(1000, kRate, kRate, std::pow(10, decibels / 20));
+        const AllocationCounter allocations;
+        for (int i = 0; i < seconds; ++i)
+            computer.Feed(std::array{second.data(), second.data()}.data(), kRate);
+        EXPECT_EQ(allocations.Count(), 0);
+    }
+}
+
+double MeasureIntegrated(std::initializer_list<Tone> tones) {
+    YAudioIntegratedLoudnessComputer computer;
+    computer.Prepare(kRate, 2);
+    Play(computer, tones);
+    return PowerToLUFS(computer.GetPower());
+}
+
+void Feed(YLoudnessMeter& meter, int channels, const std::vector<float>& signal) {
+    InUnevenBlocks(static_cast<int>(signal.size()), [&](int offset, int length) {
+        for (int channel = 0; channel < channels; ++channel)
+            meter.ProcessBlock(channel, &signal[offset], length);
+    });
+}
+
+} // namespace
+
+TEST(KWeighting, FollowsTheCoefficientsOfBS1770At48kHz) {
+    const YAudioFilters::Filter standard[] = {
+        {1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241, 0.73248077421585},
+        {1, -2, 1, -1.99004745483398, 0.99007225036621}};
+    const auto decibelsAt = [](std::span<const YAudioFilters::Filter> sections, double frequency) {
+        const auto z = std::polar(1.0, -2 * std::numbers::pi * frequency / 48000);
+        double gain = 1;
+        for (const auto& s : sections)
+            gain *= std::abs((s.b0 + s.b1 * z + s.b2 * z * z) / (1.0 + s.a1 * z + s.a2 * z * z));
+        return ToDecibels(gain);
+    };
+    YKWeighting weighting;
+    weighting.Setup(48000);
+    for (double frequency = 20; frequency < 24000; frequency *= 1.2)
+        EXPECT_NEAR(decibelsAt(weighting.GetSections(), frequency), decibelsAt(standard, frequency), 0.03) << frequency;
+}
+
+TEST(LoudnessMeter, AStereoToneAtMinus23dBReads0LUInEveryMode) {
+    const auto tone = Sine(1000, 48000, 150000, std::pow(10, -23 / 20.0));
+    for (const Mode mode : {Mode::Momentary, Mode::ShortTerm, Mode::Integrated}) {
+        YLoudnessMeter meter(mode, false);
+        meter.Prepare(48000, 2);
+        Feed(meter, 2, tone);
+        EXPECT_NEAR(YLoudnessMeter::PowerToLU(meter.GetPower()), 0, 0.02);
+    }
+}
+
+TEST(LoudnessMeter, WeightsSurroundChannelsAndKeepsBothWindowsAcrossAModeChange) {
+    YLoudnessMeter meter(Mode::Momentary);
+    meter.Prepare(kRate, 4);
+    meter.SetPrefiltering(false);
+    Feed(meter, 4, std::vector<float>(kRate, 1));
+    EXPECT_NEAR(meter.GetPower(), 4.41, 1e-9);
+
+    for (int channel = 0; channel < 4; ++channel)
+        meter.ProcessSilence(channel, kRate);
+    EXPECT_EQ(meter.GetPower(), 0);
+    EXPECT_NEAR(meter.GetMaximumPower(), 4.41, 1e-9);
+
+    meter.SetMode(Mode::ShortTerm);
+    EXPECT_NEAR(meter.GetPower(), 4.41 / 3, 1e-9);
+    EXPECT_EQ(meter.GetMaximumPower(), 0);
+}
+
+TEST(IntegratedLoudness, GatesSilenceAndWhatLies8LUBelowTheMean) {
+    const double steady = MeasureIntegrated({{-23, 2}});
+    EXPECT_NEAR(MeasureIntegrated({{-72, 10}, {-36, 10}, {-23, 60}, {-36, 10}, {-400, 10}}), steady, 0.1);
+    // The mean of these lies 2.7 and 2.6 LU below the loud half: 11.5 dB down is gated, 10 dB down is not.
+    EXPECT_NEAR(MeasureIntegrated({{-23, 20}, {-34.5, 20}}), steady, 0.1);
+    EXPECT_NEAR(MeasureIntegrated({{-23, 20}, {-33, 20}}), steady + 10 * std::log10(0.55), 0.1);
+    EXPECT_NEAR(MeasureIntegrated({{-23, 5}, {NAN, 1}, {-23, 5}}), steady, 0.1);
+    EXPECT_LT(MeasureIntegrated({{-400, 1}}), -200);
+}
+
+TEST(LoudnessRange, MeetsTheCasesOfTech3342) {
+    YAudioLoudnessRangeComputer computer;
+    computer.Prepare(kRate, 2);
+    const auto measure = [&](std::initializer_list<Tone> tones) {
+        computer.Reset();
+        Play(computer, tones);
+        return PowerToLUFS(computer.GetHighPower()) - PowerToLUFS(computer.GetLowPower());
+    };
+    EXPECT_NEAR(measure({{-20, 20}, {-30, 20}}), 10, 0.1);
+    EXPECT_NEAR(measure({{-40, 20}, {-20, 20}}), 20, 0.1);
+    EXPECT_NEAR(measure({{-50, 20}, {-35, 20}, {-20, 20}, {-35, 20}, {-50, 20}}), 15, 0.1);
+
+    const double high = computer.GetHighPower();
+    computer.Prepare(2 * kRate, 2);
+    Play(computer, {{-400, 7}});
+    EXPECT_NEAR(computer.GetHighPower(), high, high * 0.01) << "a new rate continues the measurement";
+
+    measure({{-400, 4}});
+    EXPECT_EQ(computer.GetHighPower(), 0);
+}
