@@ -1,14 +1,11 @@
 #include "gui/graphics/YColor.h"
 
-#include "base/text/YString.h"
+#include "base/text/YColorText.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace {
-
-constexpr int kHexDigitsWithAlpha = 8;
 
 /// Puts the four levels of a colour on the hue circle's sixth `sector` into their channels.
 YColor FromSector(int sector, int high, int low, int falling, int rising, int alpha) {
@@ -25,12 +22,11 @@ YColor FromSector(int sector, int high, int low, int falling, int rising, int al
 } // namespace
 
 YColor YColor::FromHexString(const YString& text) {
-    const auto value = uint32_t(text.ToInteger(16));
-    return text.GetLength() == kHexDigitsWithAlpha ? YColor(std::rotr(value, 8)) : YColor(value).WithAlpha(255);
+    return YColor(ParseColorText(text));
 }
 
 YString YColor::ToHexString() const {
-    return YString::FromUnsigned(std::rotl(argb, 8), 16, kHexDigitsWithAlpha, u'0');
+    return FormatColorText(argb);
 }
 
 YHSV YColor::GetHSV() const {

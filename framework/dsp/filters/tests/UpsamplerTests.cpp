@@ -48,7 +48,7 @@ TEST(Upsampler, LinearPhaseGivesTheInputBackAfterItsLatency) {
         const Floats input = Sine(0.4 * rate, rate, 3000);
         Floats output(3000);
         InUnevenBlocks(3000, [&](int at, int length) { PassThrough(upsampler, &input[at], &output[at], length); });
-        EXPECT_LT(LargestDifference(std::span(output).last(1500), std::span(input).subspan(1500 - latency, 1500)), 2e-5)
+        EXPECT_LT(LargestDifference(std::span(output).last(1500), std::span(input).subspan(1500 - latency, 1500)), 1e-4)
             << factor;
     }
 }

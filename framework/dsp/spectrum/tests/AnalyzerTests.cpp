@@ -60,7 +60,7 @@ TEST(SpectralAnalyzer, ShowsAToneAtItsFrequencyAndLevelAtEveryRate) {
     const struct {
         int points;
         double hostRate, analysisRate;
-    } cases[] = {{1024, 48000, 48000}, {4096, 96000, 96000}, {1024, 192000, 96000}, {1024, 384000, 96000}};
+    } cases[] = {{1024, 48000, 48000}, {4096, 24000, 24000}, {1024, 192000, 96000}, {1024, 384000, 96000}};
     for (const auto [points, hostRate, analysisRate] : cases) {
         Rig rig(points);
         rig.settings.averageLength = 0;
