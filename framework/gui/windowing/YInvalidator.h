@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/windowing/YTimer.h"
+
 #include <atomic>
 #include <functional>
 
@@ -10,20 +12,11 @@ public:
     static constexpr int SweepMilliseconds = 50;
 
     explicit YInvalidator(std::function<void()> invalidate);
-    ~YInvalidator();
-    YInvalidator(const YInvalidator&) = delete;
-    YInvalidator& operator=(const YInvalidator&) = delete;
 
     /// Lock-free.
-    void InvalidateAll();
+    void InvalidateAll() { pending_.store(true, std::memory_order_release); }
 
 private:
-    friend class YWindows;
-
-    static bool IsAnyPending();
-    /// Calls the function of every invalidator that has a request. GUI thread.
-    static void Sweep();
-
-    std::function<void()> invalidate_;
     std::atomic<bool> pending_ = false;
+    YTimer sweep_;
 };

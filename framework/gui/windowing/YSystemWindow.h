@@ -13,7 +13,7 @@ class YWindows;
 /// Positions are in screen coordinates and rectangles are inclusive, unless said otherwise.
 class YSystemWindow final : private YNativeWindow::Listener {
 public:
-    /// What RunModalLoop answers when the window is destroyed or the application quits.
+    /// What RunModalLoop answers when the window is hidden or destroyed, or the application quits.
     static constexpr int Cancelled = 2;
 
     /// Makes a hidden window, and the window manager if there is none. Throws YException when the system refuses.
@@ -80,6 +80,7 @@ private:
 
     struct ModalState {
         std::optional<int> result;
+        bool running = false;
     };
 
     YWindowTraits GetTraits() const override;
@@ -95,12 +96,13 @@ private:
     bool HandleMouse(YSystemEvent event);
     void PaintBackBuffer();
     void MoveAndNotify(const YRect& rect);
-    void SetShown(bool shown);
+    void CancelModalLoop();
 
     std::shared_ptr<YWindows> windows_;
     YWindowListener& listener_;
-    /// Shared with the modal loop; its expiry tells callers further up the stack that the window is gone.
+    /// Shared with the modal loop, which may outlive the window.
     std::shared_ptr<ModalState> modal_ = std::make_shared<ModalState>();
+    /// Its expiry tells our methods further up the stack that the listener has destroyed the window.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     YBitmap backBuffer_;
     YSize size_;

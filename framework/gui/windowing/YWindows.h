@@ -9,12 +9,13 @@
 #include <vector>
 
 class YSystemWindow;
-class YWakeThread;
+class YTimer;
 
 /// The library's window manager, shared by all its plug-in instances. For the GUI thread.
 ///
-/// We are a guest in the host's process: a thread and timers run only while a window is shown, and the back end lets
-/// go of the system when the last window is destroyed.
+/// We are a guest in the host's process, so there is no thread here. One system timer ticks while a window is shown; it
+/// runs the events that other threads have posted and drives all our timers. The back end lets go of the system when
+/// the last window is destroyed.
 class YWindows final : public std::enable_shared_from_this<YWindows>, private YWindowSystem::Listener {
 public:
     /// Makes the manager if there is none, with the given back end or the native one.
@@ -75,43 +76,45 @@ private:
     public:
         explicit BusyScope(YWindows& windows);
         ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
 
     private:
         std::shared_ptr<YWindows> windows_;
     };
 
-    /// Marks a call into the back end, which may report messages before it returns: posted events wait until after.
-    class NativeCall {
+    /// Marks the handling of a message, or a call into the back end. The system may send further messages before
+    /// either returns; posted events must not run in the middle of it.
+    class CallScope {
     public:
-        explicit NativeCall(YWindows& windows);
-        ~NativeCall();
+        explicit CallScope(YWindows& windows) : busy_(windows), calls_(++windows.calls_) {}
+        ~CallScope() { --calls_; }
 
     private:
         BusyScope busy_;
-        YWindows& windows_;
+        int& calls_;
     };
 
     void Dispatch(const std::function<void()>& handleMessage) override;
-    void OnAlarm() override;
+    void OnTick() override;
 
-    void RunLoop(const std::function<bool()>& isDone);
-    void RunPostedWork();
+    /// False when the application wants to quit.
+    bool RunLoop(const std::function<bool()>& isDone);
     void Unwind();
-    void UpdateAlarm();
-    /// Starts or stops the thread and the timers as windows are shown and hidden.
-    void UpdateActivity();
+    void UpdateTicking();
+    void BlockMouse();
     void Remove(YSystemWindow& window);
+    /// Tells the previous holder, if it is another window, that it lost the capture.
     void SetCaptureHolder(YSystemWindow* window);
 
     std::unique_ptr<YWindowSystem> windowSystem_;
-    std::unique_ptr<YWakeThread> wakeThread_;
     std::vector<YSystemWindow*> windows_;
+    std::vector<YTimer*> timers_;
     std::vector<std::function<void()>> whenUnwound_;
     YSystemWindow* captureHolder_ = nullptr;
     std::optional<YStdCursor> forcedCursor_;
-    std::optional<int64_t> mouseBlockedUntil_;
-    int64_t nextSweep_ = 0;
-    int depth_ = 0, nativeCalls_ = 0;
+    int64_t mouseBlockedUntil_ = INT64_MIN;
+    int depth_ = 0, calls_ = 0, loops_ = 0;
     bool mouseEnabled_ = true, keyboardEnabled_ = true;
 };
 
