@@ -49,10 +49,11 @@ YString YClipboard::GetText() {
 void YClipboard::CopyXML(const YString& format, const YXMLItem& item) {
     YMemoryStream stream;
     item.Write(stream);
-    SetData(format, stream.GetBytes());
+    SetData(format, stream.GetBuffer());
 }
 
 void YClipboard::PasteXML(const YString& format, YXMLItem& item) {
     YMemoryStream stream(GetData(format));
-    item.Load(stream);
+    if (!item.Load(stream))
+        ThrowClipboardError(YClipboardError::NoData);
 }

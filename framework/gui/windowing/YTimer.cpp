@@ -36,5 +36,8 @@ void YTimer::Stop() {
 void YTimer::Tick(int64_t now) {
     due_ += ((now - due_) / period_ + 1) * period_;
     // A copy, since the function may destroy the timer.
-    GuardEntry("YTimer::Tick", [this] { std::function(onTick_)(); });
+    GuardEntry("YTimer::Tick", [this] {
+        const std::function<void()> onTick = onTick_;
+        onTick();
+    });
 }

@@ -20,11 +20,8 @@ public:
     YSTML();
     /// With `singleLine`, paragraphs do not wrap unless they say so.
     explicit YSTML(const YString& text, bool singleLine = false);
-    YSTML(const YSTML& other);
-    YSTML& operator=(const YSTML& other);
-    ~YSTML();
 
-    /// Replaces the text, and keeps the images. Unknown and unbalanced tags are ignored.
+    /// Replaces the text, and keeps the images. Unknown and unbalanced tags are ignored; malformed mark-up ends the text.
     void SetText(const YString& text, bool singleLine = false);
 
     /// The key is the image's number, or the up to four characters of its id with the first in the lowest byte.
@@ -45,6 +42,7 @@ public:
     bool CanWrap() const;
 
 private:
-    std::unique_ptr<YSTMLContainer> root_;
+    /// Copies share it: it changes only in its layout, which every Draw makes anew.
+    std::shared_ptr<YSTMLContainer> root_;
     std::map<uint32_t, Image> images_;
 };
