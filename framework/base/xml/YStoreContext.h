@@ -3,6 +3,7 @@
 #include "base/text/YEnumNames.h"
 #include "base/xml/YXMLItem.h"
 
+#include <atomic>
 #include <concepts>
 #include <optional>
 #include <type_traits>
@@ -73,6 +74,15 @@ public:
         const bool present = Store(name, value);
         ClampLoaded(value, low, high);
         return present;
+    }
+
+    /// The first form, for a setting that other threads use meanwhile.
+    template <YStorableValue T>
+    void Store(const YString& name, std::atomic<T>& shared, const std::type_identity_t<T>& defaultValue) const {
+        T value = shared;
+        Store(name, value, defaultValue);
+        if (!storing_)
+            shared = value;
     }
 
     /// The same two forms for an enumeration, by name. An unknown name loads as the first value.

@@ -148,3 +148,12 @@ void RampMultiplyFloat(float* destination, const float* source, int count, float
     for (; i < count; ++i)
         destination[i] = source[i] * (start + static_cast<float>(i) * step);
 }
+
+void RampMultiplyAddFloat(float* destination, const float* source, int count, float start, float step) {
+    Quad index = {0, 1, 2, 3};
+    int i = 0;
+    for (; i + 4 <= count; i += 4, index += 4)
+        Store(destination + i, Load(destination + i) + Load(source + i) * (start + index * step));
+    for (; i < count; ++i)
+        destination[i] += source[i] * (start + static_cast<float>(i) * step);
+}

@@ -53,3 +53,5 @@ void WeightedSumFloats(float* destination, const float* a, float weightA, const 
 void PeakDecayFloats(float* held, const float* source, int count, float factor, float offset);
 /// destination[i] = source[i] * (start + i * step)
 void RampMultiplyFloat(float* destination, const float* source, int count, float start, float step);
+/// destination[i] += source[i] * (start + i * step)
+void RampMultiplyAddFloat(float* destination, const float* source, int count, float start, float step);

@@ -1,0 +1,143 @@
+#include "plugin/effect/YPlugin.h"
+
+#include "base/YRandom.h"
+#include "base/xml/YStoreContext.h"
+#include "plugin/YPresetSource.h"
+
+#include <algorithm>
+
+YPlugin::YPlugin(std::span<const YParameterSpec> parameters, const YEffectTraits& traits)
+    : records_(std::make_unique<YParameterInfo[]>(parameters.size())) {
+    description_.traits = traits;
+    description_.records = {records_.get(), parameters.size()};
+    for (size_t i = 0; i < parameters.size(); ++i)
+        records_[i].Define(parameters[i]);
+}
+
+YPlugin::~YPlugin() = default;
+
+intptr_t YPlugin::Dispatch(int32_t code, const YPluginCallData& data) {
+    using enum YEffectCommand;
+    switch (YEffectCommand(code)) {
+    case Connect:
+        hostObject_ = data.Get<void*>(0);
+        hostCallback_ = data.Get<YPluginInterfaceFunction>(1);
+        return intptr_t(this);
+    case GetDescription: return intptr_t(&description_);
+    case Opened:
+    case Reserved: return 0;
+    case CreateEditor:
+        if (editor_)
+            editor_->Create(data.Get<void*>(0));
+        return 0;
+    case DestroyEditor:
+        if (editor_)
+            editor_->Destroy();
+        return 0;
+    default: break;
+    }
+
+    YMutexLocker locker(Lock());
+    switch (YEffectCommand(code)) {
+    case ParameterChanged: {
+        const int index = data.Get<int>(0);
+        this->ParameterChanged(index);
+        if (size_t(index) >= description_.records.size() || !Parameter(index).Has(YParameterFlag::NoUpdate))
+            Update();
+        return 0;
+    }
+    case StoreSettings: this->StoreSettings(*data.Get<YXMLItem*>(0)); return 0;
+    case LoadSettings: this->LoadSettings(*data.Get<YXMLItem*>(0)); return 0;
+    case Randomize: this->Randomize(*data.Get<const double*>(0)); return 0;
+    default: return -1;
+    }
+}
+
+void YPlugin::StoreSettings(YXMLItem& item) {
+    for (const YParameterInfo& record : description_.records)
+        record.Store(item);
+    auto context = YStoreContext::Storing(item);
+    StoreCustom(context);
+}
+
+void YPlugin::LoadSettings(YXMLItem& item) {
+    for (YParameterInfo& record : description_.records)
+        record.Load(item);
+    auto context = YStoreContext::Loading(item);
+    StoreCustom(context);
+    FinishLoading();
+}
+
+void YPlugin::FinishLoading() {
+    SettingsLoaded();
+    Update();
+    ResetParameterSmoothing();
+}
+
+std::span<YParameterInfo> YPlugin::GetGroup(int start) const {
+    if (size_t(start) >= description_.records.size())
+        return {};
+    const auto rest = description_.records.subspan(start);
+    return {rest.begin(), std::find_if(rest.begin() + 1, rest.end(),
+                                       [](const auto& record) { return record.range.type == YParameterType::Group; })};
+}
+
+void YPlugin::StoreParameterGroup(int start, YXMLItem& item) {
+    YMutexLocker locker(Lock());
+    for (const YParameterInfo& record : GetGroup(start))
+        record.Store(item, true);
+}
+
+void YPlugin::LoadParameterGroup(int start, const YXMLItem& item) {
+    YMutexLocker locker(Lock());
+    for (YParameterInfo& record : GetGroup(start))
+        record.Load(item, true);
+    FinishLoading();
+    CallHost(YHostMessage::RefreshParameters);
+}
+
+void YPlugin::ResetParameterSmoothing() {
+    for (YParameterInfo& record : description_.records)
+        record.ResetRamp();
+}
+
+void YPlugin::Randomize(double amount) {
+    for (YParameterInfo& record : description_.records)
+        record.Randomize(amount);
+    if (amount == 1)
+        RandomizeSpecialPresets();
+    Update();
+}
+
+void YPlugin::RandomizeSpecialPresets() {
+    for (const YSpecialParameterInfo& record : description_.specialRecords)
+        if (YRandom::GetGlobal().Next() % record.randomPresetOdds == 0 && record.presets)
+            record.presets->RandomizeFromPresetFolders();
+}
+
+void YPlugin::ApplyParameterPresets() {
+    for (const YParameterInfo& record : description_.records)
+        if (record.presets && record.presets->RandomizeFromPresetFolders() > 0)
+            CallHost(YHostMessage::ParameterEdited, -1);
+}
+
+void YPlugin::EnableParameter(int index, bool on) {
+    if (Parameter(index).SetEnabled(on))
+        CallHost(YHostMessage::RefreshParameters);
+}
+
+intptr_t YPlugin::CallHost(YHostMessage message, intptr_t argument) {
+    auto data = YPluginCallData::Of(argument);
+    return hostCallback_ ? hostCallback_(hostObject_, int32_t(message), &data) : -1;
+}
+
+void YPlugin::NotifyChangedAndUpdate() {
+    CallHost(YHostMessage::SettingsChanged);
+    YMutexLocker locker(Lock());
+    Update();
+}
+
+void YPlugin::ShareState(YLock& lock, YBlockState& blockState) {
+    lock_ = &lock;
+    blockState_ = &blockState;
+}
