@@ -3,12 +3,16 @@
 #include "dsp/kernels/FloatKernels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <emmintrin.h>
 
 using YAudioFilters::Filter;
 
 // Two channels ride in the two lanes of an SSE2 register. A chunk of them is widened to doubles once, passes through
 // the sections a few at a time while it stays in the first-level cache, and is narrowed once.
+//
+// Multiplications set the pace, so each section's numerator is divided by its b0, which saves one in five. Within a
+// pass the signal then counts in units of the product of the b0 so far, which is multiplied back in at the end.
 namespace {
 
 using Frame = __m128d;
@@ -16,7 +20,10 @@ using Frame = __m128d;
 constexpr int kChunkFrames = 256;
 
 /// Enough sections to fill the time that each waits for its own last output, and few enough for the registers.
-constexpr int kSectionsPerPass = 3;
+constexpr int kSectionsPerPass = sizeof(void*) == 8 ? 6 : 3;
+
+/// Stands in for a b0 of zero, far below the resolution of the other coefficients.
+constexpr double kSmallestB0 = 1e-30;
 
 struct Lane {
     const Filter* sections;
@@ -24,7 +31,7 @@ struct Lane {
 };
 
 struct Coefficients {
-    Frame b0, b1, b2, minusA1, minusA2;
+    Frame b1, b2, minusA1, minusA2;
 };
 
 /// The last two samples at the joint between two sections: the outputs of one are the inputs of the next.
@@ -65,7 +72,7 @@ void Narrow(const Frame* frames, float* first, float* second, int count) {
 /// joined the chain, or has been reset alone.
 bool IsJoined(const YBiquadState* states, int sections) {
     for (int k = 1; k < sections; ++k)
-        if (states[k].x1 != states[k - 1].y1 || states[k].x2 != states[k - 1].y2)
+        if (states[k].x1 != states[k - 1].y1 || states[k].x2 != states[k - 1].y2 || states[k].xUnit != states[k - 1].yUnit)
             return false;
     return true;
 }
@@ -80,31 +87,45 @@ template <int Sections, Frame History::*Newer, Frame History::*Older>
         History &in = joints[k], &out = joints[k + 1];
         const Frame past = c.b2 * in.*Older + c.b1 * in.*Newer + c.minusA2 * out.*Older;
         in.*Older = x;
-        x = past + c.b0 * x + c.minusA1 * out.*Newer;
+        x = past + x + c.minusA1 * out.*Newer;
     }
     return joints[Sections].*Older = x;
+}
+
+void Remember(YBiquadState& state, int lane, History in, History out) {
+    state = {in.newer[lane], in.older[lane], out.newer[lane], out.older[lane], state.xUnit, state.yUnit};
+}
+
+double GetB0(const Filter& section) {
+    return std::abs(section.b0) < kSmallestB0 ? kSmallestB0 : section.b0;
 }
 
 template <int Sections>
 void RunJoined(Lane first, Lane second, Frame* frames, int count) {
     Coefficients sections[Sections];
     History joints[Sections + 1];
-    joints[0] = {Frame{first.states->x1, second.states->x1}, Frame{first.states->x2, second.states->x2}};
+    Frame unit = {1, 1};
 #pragma GCC unroll 8
     for (int k = 0; k < Sections; ++k) {
         const Filter &a = first.sections[k], &b = second.sections[k];
-        sections[k] = {Frame{a.b0, b.b0}, Frame{a.b1, b.b1}, Frame{a.b2, b.b2}, -Frame{a.a1, b.a1}, -Frame{a.a2, b.a2}};
-        const YBiquadState &stateA = first.states[k], &stateB = second.states[k];
+        const Frame b0 = {GetB0(a), GetB0(b)}, inverse = 1 / b0, inputUnit = unit;
+        sections[k] = {Frame{a.b1, b.b1} * inverse, Frame{a.b2, b.b2} * inverse, -Frame{a.a1, b.a1}, -Frame{a.a2, b.a2}};
+        unit *= b0;
+
+        YBiquadState &stateA = first.states[k], &stateB = second.states[k];
+        stateA.SetUnits(inputUnit[0], unit[0]);
+        stateB.SetUnits(inputUnit[1], unit[1]);
         joints[k + 1] = {Frame{stateA.y1, stateB.y1}, Frame{stateA.y2, stateB.y2}};
     }
+    joints[0] = {Frame{first.states->x1, second.states->x1}, Frame{first.states->x2, second.states->x2}};
 
     const Frame guard = _mm_set1_pd(kDenormalGuard);
     for (; count >= 2; count -= 2, frames += 2) {
-        frames[0] = Step<Sections, &History::newer, &History::older>(sections, joints, frames[0] + guard);
-        frames[1] = Step<Sections, &History::older, &History::newer>(sections, joints, frames[1] + guard);
+        frames[0] = unit * Step<Sections, &History::newer, &History::older>(sections, joints, frames[0] + guard);
+        frames[1] = unit * Step<Sections, &History::older, &History::newer>(sections, joints, frames[1] + guard);
     }
     if (count == 1) {
-        frames[0] = Step<Sections, &History::newer, &History::older>(sections, joints, frames[0] + guard);
+        frames[0] = unit * Step<Sections, &History::newer, &History::older>(sections, joints, frames[0] + guard);
 #pragma GCC unroll 8
         for (History& joint : joints)
             joint = {joint.older, joint.newer};
@@ -112,9 +133,8 @@ void RunJoined(Lane first, Lane second, Frame* frames, int count) {
 
 #pragma GCC unroll 8
     for (int k = 0; k < Sections; ++k) {
-        const History in = joints[k], out = joints[k + 1];
-        first.states[k] = {in.newer[0], in.older[0], out.newer[0], out.older[0]};
-        second.states[k] = {in.newer[1], in.older[1], out.newer[1], out.older[1]};
+        Remember(first.states[k], 0, joints[k], joints[k + 1]);
+        Remember(second.states[k], 1, joints[k], joints[k + 1]);
     }
 }
 

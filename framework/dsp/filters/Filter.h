@@ -7,8 +7,18 @@
 /// coefficients may change between any two samples.
 struct YBiquadState {
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    /// What the samples above count in. ProcessBiquads works in units of its own and leaves the history in them, so
+    /// that its result does not depend on where blocks end, not even in the last bit.
+    double xUnit = 1, yUnit = 1;
 
     void Reset() { *this = {}; }
+
+    void SetUnits(double newXUnit, double newYUnit) {
+        if (xUnit == newXUnit && yUnit == newYUnit)
+            return;
+        const double xFactor = xUnit / newXUnit, yFactor = yUnit / newYUnit;
+        *this = {x1 * xFactor, x2 * xFactor, y1 * yFactor, y2 * yFactor, newXUnit, newYUnit};
+    }
 };
 
 namespace YAudioFilters {
@@ -36,6 +46,7 @@ struct Filter {
 
     /// One sample, for feedback loops and for coefficients that move with every sample.
     double Process(YBiquadState& state, double x) const {
+        state.SetUnits(1, 1);
         const double y = (b1 * state.x1 + b2 * state.x2 - a2 * state.y2 + kDenormalGuard) + b0 * x - a1 * state.y1;
         state = {x, state.x1, y, state.y1};
         return y;

@@ -33,10 +33,11 @@ void YSpectralAnalyzerAdvanced::ApplySettings(double hostRate, bool rebuild) {
                                      .peakDetection = settings.peakDetection,
                                      .peakThreshold = settings.peakDetectionThreshold});
     UpdatePrefiltering();
-    if (rebuild || resized)
+    const bool enabled = settings.enabled || settings.sonogramEnabled;
+    if (rebuild || resized || enabled != enabled_)
         ConfigureInputs();
 
-    enabled_ = settings.enabled || settings.sonogramEnabled;
+    enabled_ = enabled;
     frozen_ = settings.freeze;
     useSideChain_ = settings.useSideChain;
     pre_ = settings.pre;

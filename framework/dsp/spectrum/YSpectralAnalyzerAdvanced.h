@@ -32,7 +32,7 @@ public:
     void StoreSettings(YStoreContext& context);
 
     /// With `rebuild` the inputs follow the settings too (kinds, averaging, overlap, channel mode), which drops the
-    /// frames under way; a new rate or FFT size always does that.
+    /// frames under way; a new rate or FFT size, and switching on, always do that.
     void ApplySettings(double hostRate, bool rebuild);
     /// At the rate last given.
     void ApplySettings(bool rebuild);

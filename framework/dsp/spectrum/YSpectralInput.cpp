@@ -5,6 +5,7 @@
 #include "dsp/spectrum/SpectrumEmphasis.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -104,6 +105,8 @@ void YSpectralInput::Decimate(int level, const YFilterCascade& filter, int facto
     for (int offset = 0; offset < count; offset += kChunkLength) {
         const int length = std::min(count - offset, kChunkLength);
         filter.Process(decimator.states, samples + offset, chunk, length);
+        if (!std::isfinite(chunk[length - 1]))
+            decimator.states.Reset(); // or one bad sample would blank the display for good
         int kept = 0, next = decimator.skip;
         for (; next < length; next += factor)
             chunk[kept++] = chunk[next];

@@ -145,6 +145,24 @@ TEST(BiquadChain, EqualsThePlainRecursionWhileSectionsChangeComeAndGo) {
     });
 }
 
+TEST(BiquadChain, GivesTheSameBitsForAnyBlockLengthsAndCopesWithExtremeSections) {
+    std::array<Filter, 9> sections;
+    for (Filter& section : sections)
+        section.Setup(FilterType::LowPass, 0, 200, kRate, 0.7);
+    sections[2] = {.b0 = 0, .b1 = 1};
+    const Floats input = Noise(6000);
+    Floats whole(6000), pieces(6000);
+    std::array<YBiquadState, 9> wholeStates, pieceStates, plainStates;
+    ProcessBiquads(sections, wholeStates.data(), input.data(), whole.data(), 6000);
+    InUnevenBlocks(6000, [&](int offset, int length) {
+        ProcessBiquads(sections, pieceStates.data(), &input[offset], &pieces[offset], length);
+    });
+    EXPECT_EQ(pieceStates.back().y1, wholeStates.back().y1);
+    EXPECT_EQ(pieces, whole);
+    EXPECT_LT(LargestDifference(whole, FilterPlainly(sections, plainStates.data(), input)), 1e-7);
+    EXPECT_NEAR(sections[8].Process(wholeStates[8], 0), sections[8].Process(plainStates[8], 0), 1e-9);
+}
+
 TEST(BiquadChain, SilenceNeverDecaysIntoDenormals) {
     for (const FilterType type : {FilterType::HighPass, FilterType::BandPass, FilterType::HighPass6}) {
         YFilterCascade cascade;
