@@ -14,7 +14,7 @@ using YHTTPFields = std::vector<YHTTPField>;
 class YHTTPStream : public YTCPClient {
 public:
     /// Reading fails beyond these many bytes of a reply.
-    static constexpr int64_t kMaximumHeaderSize = 64 << 10, kMaximumBodySize = 64 << 20;
+    static constexpr int64_t kMaximumHeaderSize = 16 << 10, kMaximumBodySize = 64 << 20;
 
     /// The values of the parameters are escaped; their names are not.
     void Get(const YURL& url, const YHTTPFields& parameters = {});

@@ -43,8 +43,8 @@ std::wstring ToFolderPath(const std::string& path) {
 /// Cloud folders are reparse points too; only those that stand for another name are links.
 Status ToStatus(const WIN32_FIND_DATAW& data) {
     return {.isDirectory = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
-            .isLink = (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-                      IsReparseTagNameSurrogate(data.dwReserved0)};
+            .isLink =
+                (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(data.dwReserved0)};
 }
 
 /// Keeps the system from asking the user to insert a disk.
@@ -173,6 +173,11 @@ bool Move(const std::string& from, const std::string& to) {
 }
 
 bool Replace(const std::string& from, const std::string& to) {
+    const DWORD attributes = GetFileAttributesW(FromPath(to).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
     // A virus scanner or another plug-in may have either file open for a moment.
     constexpr int attempts = 5;
     constexpr DWORD pauseMilliseconds = 20;
