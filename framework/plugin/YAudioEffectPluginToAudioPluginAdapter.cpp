@@ -173,7 +173,7 @@ void Adapter::ParametersChanged() {
 
 void Adapter::BeforeBlock() {
     // Without an editor there is no GUI thread to leave it to.
-    if (!blockState_.displaysActive)
+    if (!HasView())
         RunPresetStep();
 }
 
@@ -208,7 +208,7 @@ void Adapter::Process(const float* const* inputs, float* const* outputs, int cou
     effect_->ApplyPendingUpdate();
     effect_->Process(time, inputs, outputs, count);
 
-    if (!meters_ || !blockState_.displaysActive)
+    if (!meters_ || !HasView())
         return;
     const YEffectTraits& traits = effect_->Description().traits;
     for (int c = 0; c < channelCount; ++c) {

@@ -74,8 +74,10 @@ public:
 
     /// The view of an editor that opens, or null when it closes. Displays are fed only while there is one.
     void SetView(YPluginView* view);
+    /// Any thread.
+    bool HasView() const { return blockState_.displaysActive; }
     /// For the editor's timer: delivers all that has happened on other threads since the last call.
-    void ProcessUpdate();
+    virtual void ProcessUpdate();
     /// The user has changed a record of the effect in the editor: tells the effect and the host.
     void OnParameterEdited(int recordIndex);
 

@@ -102,9 +102,6 @@ void YMultiParameter::Store(YStoreContext& context) {
         bankCount = std::clamp(bankCount, kMinBanks, kMaxBanks);
         position_ = value.Value() >= 0.5;
         direction_ = 0;
-        // A trigger rests at 0. Left at 1 it would fire downwards.
-        if (mode == Mode::Trigger)
-            position_ = 0;
     }
     links.Store(context, mode == Mode::Banks ? bankCount : 0);
 }
