@@ -40,12 +40,12 @@ function(tavolin_add_fuzzer source)
 endfunction()
 
 # tavolin_add_library(NAME FOLDER [HOT] [USES target...] [CALLS dependency...] [TESTS_USE target...])
-# A static library of the sources below FOLDER. HOT marks one whose inner loops are worth -O3. Inside any tests/
-# folder, support/ makes the library NAME_test_support for its own and other tests, fuzz/ holds fuzz targets, and the
+# A static library of the sources below FOLDER, but for its entry/. HOT marks one whose inner loops are worth -O3. In any
+# tests/ folder, support/ makes the library NAME_test_support for its own and other tests, fuzz/ holds fuzz targets, and the
 # rest makes the program NAME_tests.
 function(tavolin_add_library name folder)
     cmake_parse_arguments(PARSE_ARGV 2 arg "HOT" "" "USES;CALLS;TESTS_USE")
-    tavolin_sources(sources ${folder} EXCLUDE REGEX "(^|/)tests/")
+    tavolin_sources(sources ${folder} EXCLUDE REGEX "(^|/)tests/|^entry/")
     if(NOT sources)
         file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
         set(sources ${PROJECT_BINARY_DIR}/empty.cpp)

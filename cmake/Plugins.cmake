@@ -1,8 +1,49 @@
+set(TAVOLIN_PLUGIN_FOLDER ${PROJECT_BINARY_DIR}/plugins)
+add_custom_target(plugins)
+
+# Where hosts look. On Linux that is the home folder, unless a prefix is given.
+if(WIN32)
+    set(TAVOLIN_VST2_FOLDER "VSTPlugins/Tavolin" CACHE STRING "VST 2 folder, below the install prefix")
+    set(TAVOLIN_VST3_FOLDER "Common Files/VST3/Tavolin" CACHE STRING "VST 3 folder, below the install prefix")
+else()
+    if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+        set_property(CACHE CMAKE_INSTALL_PREFIX PROPERTY VALUE $ENV{HOME})
+    endif()
+    set(TAVOLIN_VST2_FOLDER ".vst" CACHE STRING "VST 2 folder, below the install prefix")
+    set(TAVOLIN_VST3_FOLDER ".vst3" CACHE STRING "VST 3 folder, below the install prefix")
+endif()
+
 # tavolin_add_plugin(NAME)
-# Builds the folder plugins/NAME.
+# Builds the folder plugins/NAME as the static library NAME_code, which its tests link, and from that the plug-in NAME.
+# The VST 3 file is a copy of the VST 2 one.
 function(tavolin_add_plugin name)
-    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/${name}Product.cpp)
         return()
     endif()
     tavolin_add_library(${name}_code ${name} HOT USES hosts modulation_effects TESTS_USE plugin_test_support)
+    target_include_directories(${name}_code PUBLIC ${PROJECT_SOURCE_DIR})
+
+    add_library(${name} MODULE $<TARGET_OBJECTS:entry_points>)
+    add_dependencies(plugins ${name})
+    set_property(GLOBAL APPEND PROPERTY TAVOLIN_PLUGINS ${name})
+    target_link_libraries(${name} PRIVATE ${name}_code)
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${TAVOLIN_PLUGIN_FOLDER})
+
+    set(entry ${PROJECT_SOURCE_DIR}/framework/hosts/entry)
+    set(vst3 ${TAVOLIN_PLUGIN_FOLDER}/${name}.vst3)
+    if(WIN32)
+        target_sources(${name} PRIVATE ${entry}/Exports.def)
+        target_link_options(${name} PRIVATE -s)
+        set(copy ${vst3})
+        install(FILES ${vst3} DESTINATION ${TAVOLIN_VST3_FOLDER})
+    else()
+        target_link_options(${name} PRIVATE LINKER:--version-script=${entry}/Exports.map,--defsym=main=VSTPluginMain
+                                            LINKER:--no-undefined,-z,now)
+        set_target_properties(${name} PROPERTIES LINK_DEPENDS ${entry}/Exports.map)
+        set(copy ${vst3}/Contents/x86_64-linux/${name}.so)
+        install(DIRECTORY ${vst3} DESTINATION ${TAVOLIN_VST3_FOLDER} USE_SOURCE_PERMISSIONS)
+    endif()
+    add_custom_command(TARGET ${name} POST_BUILD COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${name}> ${copy}
+                       BYPRODUCTS ${copy})
+    install(TARGETS ${name} LIBRARY DESTINATION ${TAVOLIN_VST2_FOLDER})
 endfunction()

@@ -23,7 +23,7 @@ class YAudioEffectPluginToAudioPluginAdapter : public YAudioPlugin {
 public:
     /// The active preset, which an editor shows in place of the parameters unless they are being edited.
     struct ActivePresetState {
-        std::atomic<int> current = 0;
+        std::atomic<int> current = 0, count = 0;
         std::atomic<bool> edit = false;
     };
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "hosts/YHostTime.h"
+#include "hosts/YModuleReference.h"
+#include "hosts/shell/YTavolinAudioEffectPlugin.h"
+
+#include <mutex>
+
+/// What the adapters of both host interfaces share. An adapter owns its plug-in, and keeps the module alive for it.
+class YAudioPluginAdapter : public YAutomationSink {
+public:
+    YTavolinAudioEffectPlugin& GetPlugin() const { return *plugin_; }
+
+    void SendAutomation(int index, double value) final;
+    void GenerateMIDIEvent(int offset, std::span<const uint8_t, 4> bytes) final;
+
+protected:
+    /// Enough for every bus of any layout: channel c of bus b is at `b * kMaxChannels + c`.
+    using ChannelPointers = std::array<float*, 4 * kMaxChannels>;
+
+    struct MIDIOutput {
+        int offset;
+        std::array<uint8_t, 4> bytes;
+    };
+
+    /// Throws when the plug-in cannot be created.
+    YAudioPluginAdapter(const YProductDescriptor& product, const YString& hostType);
+    ~YAudioPluginAdapter();
+
+    /// Tells the host of a change made inside the plug-in.
+    virtual void ReportEdit(int index, double value) = 0;
+    /// Whether the host may set this parameter now: it exists, and the value is not the echo of a report under way.
+    bool AcceptsFromHost(int64_t index) const {
+        return index >= 0 && size_t(index) < reporting_.size() && reporting_[size_t(index)] == 0;
+    }
+    /// On the audio thread, after a block: what the plug-in has sent since the last call, valid until the next.
+    std::span<const MIDIOutput> TakeMIDIOutput();
+
+    YTransportFollower transportFollower_;
+
+private:
+    YModuleReference module_;
+    std::unique_ptr<YTavolinAudioEffectPlugin> plugin_;
+    /// For each parameter, how many reports of it are under way.
+    std::vector<std::atomic<int>> reporting_;
+
+    YLock midiLock_;
+    std::atomic<bool> hasMIDIOutput_ = false;
+    std::vector<MIDIOutput> queuedMIDI_, takenMIDI_;
+};
+
+/// Copies as much of a text as fits into a host's buffer, and terminates it.
+void CopyToHost(const YString& text, std::span<char> buffer);
+void CopyToHost(const YString& text, std::span<char16_t> buffer);

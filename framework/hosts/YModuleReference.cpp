@@ -1,0 +1,37 @@
+#include "hosts/YModuleReference.h"
+
+#include "base/module/YModule.h"
+#include "base/threads/YLock.h"
+
+#include <mutex>
+
+namespace {
+
+YLock countLock;
+int referenceCount = 0;
+
+std::unique_ptr<YModule> CreateEffectsModule() {
+    auto module = std::make_unique<YModule>();
+    module->SetDocumentationName(u"DocEffects"_y);
+    return module;
+}
+
+} // namespace
+
+void DescribeLibrary() {
+    GetLibraryState().createModule = CreateEffectsModule;
+}
+
+YModuleReference::YModuleReference() {
+    const std::scoped_lock lock(countLock);
+    if (referenceCount == 0)
+        DescribeLibrary();
+    EnsureModule();
+    ++referenceCount;
+}
+
+YModuleReference::~YModuleReference() {
+    const std::scoped_lock lock(countLock);
+    if (--referenceCount == 0)
+        YDeleteModuleInstance();
+}

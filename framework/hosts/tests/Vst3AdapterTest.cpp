@@ -1,0 +1,137 @@
+#include "base/module/YModule.h"
+#include "hosts/tests/DuckerProduct.h"
+#include "hosts/vst2/YAudioPluginVSTAdapter.h"
+#include "hosts/vst3/YAudioPluginVST3Adapter.h"
+#include "hosts/vst3/YPluginFactory.h"
+#include "tools/yhost/YVst3HostObjects.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vst3;
+using namespace YTest;
+
+namespace {
+
+class Vst3Adapter : public testing::Test {
+protected:
+    Vst3Adapter() { adapter->initialize(nullptr); }
+
+    Reference<YAudioPluginVST3Adapter> adapter{new YAudioPluginVST3Adapter(kDucker)};
+    YAudioPlugin& plugin = adapter->GetPlugin();
+    ParameterChanges changes;
+    ProcessData emptyBlock{.inputChanges = &changes};
+};
+
+TEST_F(Vst3Adapter, ListsEachParameterOnce) {
+    adapter->terminate();
+    adapter->initialize(nullptr);
+    const int own = plugin.GetParameterCount();
+    ASSERT_EQ(adapter->getParameterCount(), own + 131);
+    ParameterInfo info;
+    for (const auto& [index, id, title] :
+         {std::tuple{0, 0u, "Level"}, {own, 32767u, "Bypass"}, {own + 130, 10129u, "Controller 130"}}) {
+        ASSERT_EQ(adapter->getParameterInfo(index, info), Result::OK);
+        EXPECT_EQ(info.id, id);
+        EXPECT_EQ(YString(info.title), title);
+    }
+    EXPECT_NE(adapter->getParameterInfo(own + 131, info), Result::OK);
+    EXPECT_NE(adapter->getParamStringByValue(own, 0, info.title), Result::OK);
+    EXPECT_NE(adapter->getMidiControllerAssignment(0, 0, 130, info.id), Result::OK);
+
+    double value = 0;
+    adapter->getParamStringByValue(0, 0.25, info.title);
+    adapter->getParamValueByString(0, info.title, value);
+    EXPECT_EQ(value, 0.25);
+}
+
+TEST_F(Vst3Adapter, AppliesTheLastPointOfEachChangeEvenWithoutSamples) {
+    for (const auto& [id, value] : {std::pair{0, 0.2}, {0, 0.9}, {32767, 0.51}, {10129, 0.75}, {9999, 1}, {20000, 1}})
+        changes.Add(id, value);
+    adapter->process(emptyBlock);
+    EXPECT_EQ(adapter->getParamNormalized(0), 0.9);
+    EXPECT_EQ(adapter->getParamNormalized(32767), 1);
+    EXPECT_EQ(plugin.GetPitchBend(), 0.5);
+}
+
+TEST_F(Vst3Adapter, IgnoresOnlyTheEchoOfItsOwnEdit) {
+    struct Handler final : Object<IComponentHandler> {
+        Result VST3_CALL beginEdit(ParameterId) override { return Result::OK; }
+        Result VST3_CALL endEdit(ParameterId) override { return Result::OK; }
+        Result VST3_CALL restartComponent(int32_t) override { return Result::OK; }
+        Result VST3_CALL performEdit(ParameterId, double) override { return during(); }
+        std::function<Result()> during;
+    } handler;
+    handler.during = [&] { return adapter->process(emptyBlock); };
+    adapter->setComponentHandler(&handler);
+    changes.Add(Ducker::kLevel, 0);
+    changes.Add(Ducker::kLongName, 1);
+    plugin.SendAutomationToHost(Ducker::kLevel, 1);
+    EXPECT_EQ(plugin.GetParameter(Ducker::kLevel), 1);
+    EXPECT_EQ(plugin.GetParameter(Ducker::kLongName), 1);
+}
+
+TEST_F(Vst3Adapter, AgreesOnlyToArrangementsThatItApplies) {
+    constexpr Arrangement kSix = 0x3F;
+    const struct {
+        Arrangement inputs[2], output;
+        bool agreed;
+        Arrangement inputAfter, outputAfter;
+    } cases[] = {{{kMono, kMono}, kStereo, true, kMono, kStereo},
+                 {{kMono, 0}, kMono, true, kMono, kMono},
+                 {{kStereo, kMono}, kMono, false, kStereo, kMono},
+                 {{kSix, kSix}, kSix, false, kStereo, kStereo}};
+    for (auto wish : cases) {
+        EXPECT_EQ(adapter->setBusArrangements(wish.inputs, 2, &wish.output, 1), ToResult(wish.agreed));
+        Arrangement input = 0, output = 0;
+        adapter->getBusArrangement(Direction::Input, 0, input);
+        adapter->getBusArrangement(Direction::Output, 0, output);
+        EXPECT_EQ(std::pair(input, output), std::pair(wish.inputAfter, wish.outputAfter));
+        EXPECT_EQ(plugin.GetProcessedChannelCount(), input == kMono && output == kMono ? 1 : 2);
+    }
+}
+
+TEST_F(Vst3Adapter, ProcessesWithoutASideChainAndPassesNotes) {
+    float samples[] = {0.5f, 0.25f}, *channels[] = {samples, samples + 1};
+    BusBuffers inputs[] = {{2, 0, channels}, {2, 3, nullptr}}, output{2, 3, channels};
+    EventList in, out;
+    in.events = {{.type = Event::Type::NoteOn, .noteOn = {.channel = 99, .pitch = -300, .velocity = 1}},
+                 {.type = Event::Type::Data, .data = {.size = 3}}};
+    plugin.SendMIDIEvent(0, std::array<uint8_t, 4>{0x93, 64, 127});
+    plugin.SendMIDIEvent(0, std::array<uint8_t, 4>{0xB0, 7, 100});
+    ProcessData data{.frames = 1,
+                     .inputCount = 2,
+                     .outputCount = 1,
+                     .inputs = inputs,
+                     .outputs = &output,
+                     .inputEvents = &in,
+                     .outputEvents = &out};
+    EXPECT_EQ(adapter->process(data), Result::OK);
+    EXPECT_FLOAT_EQ(samples[1], 0.25f);
+    EXPECT_EQ(output.silentChannels, 0u);
+    ASSERT_EQ(out.events.size(), 1u);
+    EXPECT_EQ(out.events[0].noteOn.channel, 3);
+    EXPECT_EQ(out.events[0].noteOn.velocity, 1);
+
+    MemoryStream empty;
+    EXPECT_EQ(adapter->setState(&empty), Result::False);
+}
+
+TEST_F(Vst3Adapter, SharesTheModuleWithTheOtherInterface) {
+    auto* effect = Vst2::YAudioPluginVSTAdapter::Create(
+        kDucker, [](Vst2::Effect*, Vst2::HostRequest, int32_t, intptr_t, void*, float) { return intptr_t(2400); });
+    effect->dispatch(effect, Vst2::Request::Close, 0, 0, nullptr, 0);
+    EXPECT_TRUE(FindModule());
+    adapter.reset();
+    EXPECT_FALSE(FindModule());
+}
+
+TEST(Vst3Factory, GivesNothingThatCannotWork) {
+    YPluginFactory factory(kBrokenProduct);
+    ClassInfo info;
+    ASSERT_EQ(factory.getClassInfo(0, &info), Result::OK);
+    void* object = &info;
+    EXPECT_NE(factory.createInstance(info.id.bytes, IComponent::kId.bytes, &object), Result::OK);
+    EXPECT_FALSE(object);
+}
+
+} // namespace
