@@ -2,7 +2,7 @@
 #include "gui/windowing/YClipboard.h"
 #include "gui/windowing/YTimer.h"
 #include "gui/windowing/YWindows.h"
-#include "gui/windowing/tests/support/Desktop.h"
+#include "gui/windowing/tests/support/NativeDesktop.h"
 #include "gui/windowing/tests/support/RecordingWindow.h"
 #include "gui/windowing/win32/YWin32Clipboard.h"
 

@@ -2,7 +2,7 @@
 #include "gui/windowing/YClipboard.h"
 #include "gui/windowing/YTimer.h"
 #include "gui/windowing/YWindows.h"
-#include "gui/windowing/tests/support/Desktop.h"
+#include "gui/windowing/tests/support/NativeDesktop.h"
 #include "gui/windowing/tests/support/RecordingWindow.h"
 
 #include <filesystem>
@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "gui/windowing/x11/YX11Clipboard.h"
-
-#include <X11/Xutil.h>
 
 using YTest::PumpUntil;
 using YTest::RecordingWindow;
@@ -34,11 +32,8 @@ struct X11 : testing::Test {
         editor->Show();
     }
 
-    uint32_t GetScreenPixel(YPoint point) {
-        XImage* image = XGetImage(host, host.GetRoot(), point.x, point.y, 1, 1, AllPlanes, ZPixmap);
-        const auto pixel = uint32_t(XGetPixel(image, 0, 0));
-        XDestroyImage(image);
-        return pixel & 0xFFFFFF;
+    static uint32_t GetScreenPixel(YPoint point) {
+        return YTest::NativeUser::Screenshot(YRect::FromSize(point, {1, 1})).GetPixel({}).WithAlpha(0).argb;
     }
 
     /// What the window has logged by the time of that entry.
@@ -103,6 +98,7 @@ TEST_F(X11, AnEmbeddedEditorPaintsAndGetsMouseAndKeys) {
     EXPECT_TRUE(PumpUntil([&] { return editor.leaves == 1; }));
 
     XResizeWindow(host, reinterpret_cast<Window>(editor->GetWindowHandle()), 250, 120);
+    XFlush(host);
     EXPECT_TRUE(PumpUntil([&] { return GetScreenPixel({349, 169}) == 0x336699; }));
     EXPECT_EQ(editor.TakeLog(), "Resize 250x120; ");
 }

@@ -1,5 +1,5 @@
 #include "gui/windowing/YWindows.h"
-#include "gui/windowing/tests/support/Desktop.h"
+#include "gui/windowing/tests/support/NativeDesktop.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/graphics/YBitmap.h"
+
 #include <functional>
 #include <string>
 
@@ -7,6 +9,17 @@ namespace YTest {
 
 /// Pumps the window manager as a host does, until the condition holds; false after ten seconds.
 bool PumpUntil(const std::function<bool()>& condition);
+
+/// Works the real pointer and keyboard, and looks at the real screen. Input arrives later, as messages.
+namespace NativeUser {
+void MoveMouse(YPoint point);
+void SetLeftButton(bool down);
+/// One notch away from the user.
+void TurnWheel();
+/// A letter, a digit, Tab, Return or Escape, with the YButtons bit of Ctrl or Shift.
+void PressKey(int key, uint8_t modifier);
+YBitmap Screenshot(const YRect& area);
+} // namespace NativeUser
 
 #ifndef _WIN32
 /// An X server for this test alone, since tests that run side by side would fight over pointer and focus.

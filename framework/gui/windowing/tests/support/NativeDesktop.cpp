@@ -1,4 +1,4 @@
-#include "gui/windowing/tests/support/Desktop.h"
+#include "gui/windowing/tests/support/NativeDesktop.h"
 
 #include "gui/windowing/YWindows.h"
 
