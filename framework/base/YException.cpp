@@ -19,6 +19,11 @@ void ThrowIndexOutOfRange() {
     throw YException("Index out of range.");
 }
 
+void ThrowNotImplemented(const char* service) {
+    throw YException(FormatTranslated("Service \"{0}\" is not implemented.", YString(service)),
+                     YErrorCode::NotImplemented);
+}
+
 void SetDiagnosticSink(YDiagnosticSink sink) noexcept {
     diagnosticSink = sink;
 }

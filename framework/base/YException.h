@@ -40,6 +40,8 @@ private:
 
 /// Throws "Index out of range."; out of line, so that the checking path stays short.
 [[noreturn]] void ThrowIndexOutOfRange();
+/// For an operation that a class leaves to those derived from it.
+[[noreturn]] void ThrowNotImplemented(const char* service);
 
 /// Receives the reports of unexpected exceptions. There is none by default, and the reports are dropped.
 using YDiagnosticSink = void (*)(const YString& text);

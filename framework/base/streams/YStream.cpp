@@ -20,11 +20,6 @@ YString DecodeASCII(YByteSpan bytes) {
 
 } // namespace
 
-void YStream::ThrowNotImplemented(const char* service) {
-    throw YException(FormatTranslated("Service \"{0}\" is not implemented.", YString(service)),
-                     YErrorCode::NotImplemented);
-}
-
 YStream* YStream::GetSubstream() {
     ThrowNotImplemented("return substream");
 }

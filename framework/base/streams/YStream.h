@@ -74,7 +74,6 @@ public:
     YString ReadLine();
 
 protected:
-    [[noreturn]] static void ThrowNotImplemented(const char* service);
     [[noreturn]] static void ThrowDataMissing();
     YLineStatus ReadLineBytes(char* buffer, int size, bool zeroEndsLine);
     /// The position that a seek asks for.

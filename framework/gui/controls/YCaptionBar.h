@@ -25,9 +25,11 @@ private:
 
     void Refresh();
     void PlaceStandardButtons();
-    void PlaceStandardButton(const YString& id, YStdIcon icon, const std::function<void()>& onClick);
+    Button& PlaceStandardButton(const YString& id, YStdIcon icon, const std::function<void()>& onClick);
     void PlaceOwnButton(YCaptionButton& record, int index);
-    Button& PlaceButton(const YString& id);
+    Button& PlaceButton(const YString& id, YContent content);
+    void OnOwnButtonClick(YCaptionButton* record);
+    bool CanMaximize() const;
     void OnDoubleClick();
 
     std::map<YString, Button*> buttons_;

@@ -181,6 +181,8 @@ public:
 
     /// The window's, or the default one. Throws `YException` when there is neither.
     YStyle& GetStyle() const;
+    /// Null when there is neither.
+    YStyle* FindStyle() const;
     /// For the whole window; null follows the default.
     void SetStyle(std::shared_ptr<YStyle> style);
     void TakeStyleOf(const YControl* other);
@@ -499,7 +501,6 @@ private:
             visit(*children_[index]);
         return self;
     }
-    void ChangeStyle(std::shared_ptr<YStyle> style);
     void HideHelpButtonIfNoHelp();
 
     YSize MeasureOuterSize(bool minimal);
@@ -509,7 +510,7 @@ private:
     void ResetSizesByStyle();
     void ComputeMinimalSizeTree();
     void UpdateCollapsedSize();
-    void UpdateGeometry();
+    void UpdatePaintingBounds();
 
     bool DispatchMouseEvent(const YSystemEvent& event);
     bool DispatchToItself(const YSystemEvent& event);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gui/controls/content/YControlContent.h"
+#include "gui/controls/content/YStatic.h"
 
 /// A patch of colour, with content on top. Invalidate it after changing a member.
-class YColorBox : public YControlContent {
+class YColorBox : public YStatic {
 public:
     YColorBox(YControl* parent, const YString& id = {}, YContent content = YString(), bool stretch = true);
 

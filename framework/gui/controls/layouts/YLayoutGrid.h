@@ -54,6 +54,9 @@ private:
 
     void ClearCell(YControl*& cell);
     int GetColumnSpan(const YControl& control, int column) const;
+    int GetCellWidth(const Columns& columns, const YControl& control, int column) const;
+    template <class Visitor>
+    void ForEachCell(Visitor visit) const;
     void MeasureRows(SizeComputer computer);
     void FillHeight(int height);
     void MeasurePlasticRows(const Columns& columns);
