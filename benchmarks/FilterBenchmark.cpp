@@ -18,7 +18,8 @@ std::vector<float> MakeSignal() {
 }
 
 struct StereoChain {
-    explicit StereoChain(int count) : sections(count), states{{std::vector<YBiquadState>(count), std::vector<YBiquadState>(count)}} {
+    explicit StereoChain(int count)
+        : sections(count), states{{std::vector<YBiquadState>(count), std::vector<YBiquadState>(count)}} {
         for (int k = 0; k < count; ++k)
             sections[k].Setup(YAudioFilters::FilterType::Peak, k % 2 ? 3 : -3, 100.0 * (k + 1), 48000, 1);
     }

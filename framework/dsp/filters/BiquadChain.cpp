@@ -72,7 +72,8 @@ void Narrow(const Frame* frames, float* first, float* second, int count) {
 /// joined the chain, or has been reset alone.
 bool IsJoined(const YBiquadState* states, int sections) {
     for (int k = 1; k < sections; ++k)
-        if (states[k].x1 != states[k - 1].y1 || states[k].x2 != states[k - 1].y2 || states[k].xUnit != states[k - 1].yUnit)
+        if (states[k].x1 != states[k - 1].y1 || states[k].x2 != states[k - 1].y2 ||
+            states[k].xUnit != states[k - 1].yUnit)
             return false;
     return true;
 }
@@ -109,7 +110,8 @@ void RunJoined(Lane first, Lane second, Frame* frames, int count) {
     for (int k = 0; k < Sections; ++k) {
         const Filter &a = first.sections[k], &b = second.sections[k];
         const Frame b0 = {GetB0(a), GetB0(b)}, inverse = 1 / b0, inputUnit = unit;
-        sections[k] = {Frame{a.b1, b.b1} * inverse, Frame{a.b2, b.b2} * inverse, -Frame{a.a1, b.a1}, -Frame{a.a2, b.a2}};
+        sections[k] = {Frame{a.b1, b.b1} * inverse, Frame{a.b2, b.b2} * inverse, -Frame{a.a1, b.a1},
+                       -Frame{a.a2, b.a2}};
         unit *= b0;
 
         YBiquadState &stateA = first.states[k], &stateB = second.states[k];

@@ -8,7 +8,7 @@
 /// One design serves any number of channels, each with its own State. Real-time safe.
 class YHilbertPair {
 public:
-    /// How closely the quarter period is kept; Clean is the closest.
+    /// The designs differ in how closely, and over which band, they keep the quarter period.
     enum class Character { Clean, Soft, Rough, Ugly };
 
     static constexpr int kSectionsPerChain = 4;

@@ -66,7 +66,8 @@ void StoreSpectrum(YStoreContext& context, std::span<float> curve) {
     if (bytes.size() != curve.size_bytes())
         return;
     std::memcpy(curve.data(), bytes.data(), bytes.size());
-    std::ranges::replace_if(curve, [](float value) { return !(value >= 0 && value <= kLargestMagnitude); }, 0.0f);
+    std::ranges::replace_if(
+        curve, [](float value) { return !(value >= 0 && value <= kLargestMagnitude); }, 0.0f);
 }
 
 void StoreColorSet(YStoreContext& context, std::span<std::uint32_t> colors) {

@@ -67,7 +67,12 @@ struct YSpectralAnalyzerSettings {
 
     /// By YSpectrumCombiner::Kind.
     std::array<Graph, YSpectrumCombiner::kKindCount> graphs = {{
-        {.enabled = true, .fill = true, .peaks = true, .showColorValues = true, .overrideColor = false, .color = 0xFF0000AC},
+        {.enabled = true,
+         .fill = true,
+         .peaks = true,
+         .showColorValues = true,
+         .overrideColor = false,
+         .color = 0xFF0000AC},
         {.color = 0xFF00AC00},
         {.color = 0xFFAC0000},
         {.color = 0xFFAC00AC},

@@ -8,8 +8,8 @@ struct YSpectralAnalyzerSettings;
 /// 20 kHz evenly in log frequency.
 class YSpectrumPostProcessor {
 public:
-    double slope = 0; ///< dB per octave, from the lowest point.
-    double gain = 0;  ///< dB.
+    double slope = 0;        ///< dB per octave, from the lowest point.
+    double gain = 0;         ///< dB.
     int smoothingRadius = 1; ///< In points; 1 is off.
     bool maximizedSmoothing = false;
     int bandCount = 0; ///< 0 is off.

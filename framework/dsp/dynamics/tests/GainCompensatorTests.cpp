@@ -35,7 +35,8 @@ TEST(GainCompensator, FadesInHoldsForTwoSecondsAndThenMatchesTheInput) {
     EXPECT_EQ(compensator.GetGain(), 1);
     EXPECT_NEAR(RunEffect(compensator, 0.5f, 0.2)[2], 0.5, 1e-5);
 
-    for (const auto& [effectGain, gain] : {std::pair{1e-3f, 100.0}, {1e3f, 0.01}, {0.0f, 1.0}, {NAN, 1.0}, {4.0f, 0.25}}) {
+    for (const auto& [effectGain, gain] :
+         {std::pair{1e-3f, 100.0}, {1e3f, 0.01}, {0.0f, 1.0}, {NAN, 1.0}, {4.0f, 0.25}}) {
         RunEffect(compensator, effectGain, 1);
         EXPECT_NEAR(compensator.GetGain(), gain, 1e-5) << effectGain;
     }

@@ -40,9 +40,9 @@ TEST(AnalyzerSettings, StoreUnderTheirKeysAndLeaveDefaultsOut) {
 
 TEST(AnalyzerSettings, ComeBackAsTheyWereStored) {
     Settings settings(1024);
-    for (bool* flag : {&settings.enabled, &settings.freeze, &settings.useSideChain, &settings.pre,
-                       &settings.enableWhenHidden, &settings.superResolution, &settings.maximizedSmoothing,
-                       &settings.normalize, &settings.sonogramEnabled})
+    for (bool* flag :
+         {&settings.enabled, &settings.freeze, &settings.useSideChain, &settings.pre, &settings.enableWhenHidden,
+          &settings.superResolution, &settings.maximizedSmoothing, &settings.normalize, &settings.sonogramEnabled})
         *flag = !*flag;
     double amount = 0;
     for (double* value : {&settings.averageLength, &settings.timeResolution, &settings.peakDetection, &settings.slope,

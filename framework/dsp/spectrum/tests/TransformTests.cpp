@@ -35,7 +35,7 @@ TEST(FFT, EqualsTheDirectTransformInPackedLayoutAndInvertsIt) {
 
 TEST(SignalWindow, HasTheTabulatedShapes) {
     // The first two of five points; the third is 1, except in the Kaiser window, whose middle lies half a point later.
-    const float flanks[][2] = {{1, 1},        {0.07672f, 0.53836f},   {0, 0.5f}, {0, 0.34f},
+    const float flanks[][2] = {{1, 1},         {0.07672f, 0.53836f},   {0, 0.5f}, {0, 0.34f},
                                {0, 0.707107f}, {0.841471f, 0.958851f}, {0, 0.5f}, {0.043937f, 0.457833f}};
     YSignalWindow window;
     for (int type = 0; type < 8; ++type) {
