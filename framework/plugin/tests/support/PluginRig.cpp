@@ -5,9 +5,17 @@
 #include "base/xml/YStoreContext.h"
 #include "plugin/parameters/YAutomationAdapter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace YTest {
+
+YXMLItem ParseXML(std::string xml) {
+    std::ranges::replace(xml, '\'', '"');
+    YXMLItem item;
+    item.LoadFromString(xml);
+    return item;
+}
 
 PluginRig::PluginRig(YPluginInterfaceFunction effect, const Setup& setup) : channels_(setup.channels) {
     if (setup.channels > 2)
@@ -63,12 +71,6 @@ YXMLItem PluginRig::Save() {
 void PluginRig::Load(const YXMLItem& state) {
     auto context = YStoreContext::Loading(state);
     plugin.Store(context);
-}
-
-void PluginRig::Load(const char* xml) {
-    YXMLItem state;
-    state.LoadFromString(xml);
-    Load(state);
 }
 
 } // namespace YTest

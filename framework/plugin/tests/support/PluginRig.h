@@ -13,6 +13,9 @@ using Samples = std::vector<float>;
 /// The main input's channels, then those of a side chain.
 using Audio = std::vector<Samples>;
 
+/// Apostrophes stand for quotation marks.
+YXMLItem ParseXML(std::string xml);
+
 /// An effect inside a plug-in, with a host around it that records what it is told. The user's preferences lie in an
 /// empty folder.
 class PluginRig : private YAutomationSink {
@@ -42,7 +45,7 @@ public:
 
     YXMLItem Save();
     void Load(const YXMLItem& state);
-    void Load(const char* xml);
+    void Load(const std::string& xml) { Load(ParseXML(xml)); }
 
     PrivateDataFolder dataFolder;
     YAudioEffectPluginToAudioPluginAdapter plugin;
