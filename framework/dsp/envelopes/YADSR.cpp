@@ -145,7 +145,7 @@ double YADSR::Next(PlayState& state, double step) {
 }
 
 void YADSR::Store(YStoreContext& context) {
-    const YMutexLocker locker(lock_);
+    const YMutexLocker locker(context.IsLoading() ? lock_ : nullptr);
     const auto store = [&](std::span<const StoredParameter> table) {
         for (const StoredParameter& entry : table)
             context.StoreClamped(entry.name, parameters[entry.index], entry.low, entry.high);

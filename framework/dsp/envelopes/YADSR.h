@@ -60,7 +60,7 @@ public:
     /// Returns the present level, then moves on by `step` samples.
     double Next(PlayState& state, double step);
 
-    /// Stores or loads the settings; a load recomputes.
+    /// Stores or loads the settings; a load takes the lock and recomputes.
     void Store(YStoreContext& context);
 
 private:

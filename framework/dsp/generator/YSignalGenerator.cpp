@@ -97,7 +97,6 @@ void YSignalGenerator::Load(const YXMLItem& item) {
 }
 
 void YSignalGenerator::SerializeAll(YStoreContext& context) {
-    const YMutexLocker locker(lock_);
     Serialize(context);
     context.Store("CurrentPresetIndex", currentPresetIndex);
 }

@@ -59,6 +59,7 @@ public:
     /// Changes the settings from which the harmonics are made up; see YHarmonics::Randomize.
     void Randomize(double amount) { harmonics.Randomize(amount); }
 
+    /// Takes no lock: the owner knows whether anything could change the settings meanwhile.
     bool Store(YXMLItem& item);
     /// Rebuilds.
     void Load(const YXMLItem& item);
