@@ -23,9 +23,9 @@ void YAlphaMask::LoadFromStream(YStream& stream) {
     stream.ReadRequired(unused, sizeof unused);
     YFileContents::CheckImageSize(size);
 
-    YAlphaMask mask;
-    mask.SetSize(size);
-    for (Sector& sector : mask.sectors_) {
+    std::vector<Sector> sectors; // Grows only as records arrive.
+    for (int left = SectorsFor(size.width) * SectorsFor(size.height); left > 0; --left) {
+        Sector& sector = sectors.emplace_back();
         switch (stream.ReadUInt32()) {
         case Uniform: sector.uniform = uint8_t(stream.ReadUInt32()); break;
         case WithValues: sector.values = stream.ReadBytes(kSectorArea); break;
@@ -34,7 +34,8 @@ void YAlphaMask::LoadFromStream(YStream& stream) {
     }
     if (stream.ReadUInt32() != kTerminator)
         YFileContents::ThrowInvalid("No alpha mask terminator found.");
-    *this = std::move(mask);
+    size_ = size.IsEmpty() ? YSize() : size;
+    sectors_ = std::move(sectors);
 }
 
 void YAlphaMask::LoadFromMemory(std::span<const uint8_t> data) {

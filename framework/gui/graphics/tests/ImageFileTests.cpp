@@ -3,6 +3,7 @@
 #include "base/files/YFile.h"
 #include "base/streams/YMemoryStream.h"
 #include "gui/graphics/YAlphaMask.h"
+#include "gui/graphics/images/YFileIcon.h"
 #include "tests/support/SourcePath.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -93,6 +94,16 @@ TEST(ImageFiles, SavingReportsAnEmptyImageAndTheStreamsOwnFailure) {
     } stream;
     EXPECT_EQ(FailureOf([&] { YBitmap().SavePNG(stream); }), "Empty image cannot be saved to PNG.");
     EXPECT_EQ(FailureOf([&] { YBitmap({2, 2}).SavePNG(stream); }), "Disk full.");
+}
+
+TEST(ImageFiles, AFolderInheritsItsOwnIconUnlessThatIsDamaged) {
+    const YTest::TemporaryFolder folder;
+    const std::string file = folder.Write("inner/file.txt", "");
+    YBitmap({3, 5}).SavePNG(folder.Path(".directoryicon"));
+    EXPECT_EQ(YFileIcon::Load(folder.Path("inner"), 16).GetSize(), (YSize{3, 5}));
+    EXPECT_NE(YFileIcon::Load(file, 16).GetSize(), (YSize{3, 5}));
+    folder.Write(".directoryicon", "damaged");
+    EXPECT_NE(YFileIcon::Load(folder.Path("inner"), 16).GetSize(), (YSize{3, 5}));
 }
 
 TEST(ImageFiles, ReadsMasksAndRefusesDamagedOnes) {
