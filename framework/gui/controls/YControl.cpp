@@ -21,11 +21,14 @@ std::atomic<bool> defaultKeepFocus = false;
 
 bool HasVisibleChildWithHelp(const YControl& control) {
     return std::ranges::any_of(control.GetChildren(), [](const auto& child) {
-        return child->IsVisible() && (child->ownHelp || !child->GetHelp().IsEmpty() || (child->helpContainer && HasVisibleChildWithHelp(*child)));
+        return child->IsVisible() && (child->ownHelp || !child->GetHelp().IsEmpty() ||
+                                      (child->helpContainer && HasVisibleChildWithHelp(*child)));
     });
 }
 
-bool AreAllModifiersDown() { return (YControl::QueryMouseButtons() & YButtons::AnyModifier) == YButtons::AnyModifier; }
+bool AreAllModifiersDown() {
+    return (YControl::QueryMouseButtons() & YButtons::AnyModifier) == YButtons::AnyModifier;
+}
 
 } // namespace
 
@@ -49,6 +52,7 @@ YControl::~YControl() {
             window_->ownedWindows.back()->SetOwnerWindow(nullptr);
         SetOwnerWindow(nullptr);
         live_ = false;
+        window_->systemWindow.reset();
     }
     EndMouseCapture();
     if (ownerLayout_)
@@ -58,7 +62,9 @@ YControl::~YControl() {
     keptObjects_.clear();
 }
 
-void YControl::SetDefaultKeepFocus(bool on) { defaultKeepFocus = on; }
+void YControl::SetDefaultKeepFocus(bool on) {
+    defaultKeepFocus = on;
+}
 
 YControl& YControl::Adopt(std::unique_ptr<YControl> child) {
     if (!child || child->parent_ != this)
@@ -184,8 +190,8 @@ void YControl::SetCollapsed(bool collapsed) {
         collapseRing->SetCollapsed(collapsed);
     if (self && IsLive())
         Notify(YSystemEvent::CollapsedChanged);
- if (self && collapsed && HasFocus() && !IsFocused())
- FocusNext();
+    if (self && collapsed && HasFocus() && !IsFocused())
+        FocusNext();
     if (self)
         (parent_ ? parent_ : this)->UpdateLayout();
 }
@@ -217,7 +223,9 @@ void YControl::SetCaptionType(YCaptionType type) {
     UpdateLayout();
 }
 
-YContent YControl::GetCaptionContent() const { return captionContent_ ? *captionContent_ : YContent(caption_); }
+YContent YControl::GetCaptionContent() const {
+    return captionContent_ ? *captionContent_ : YContent(caption_);
+}
 
 void YControl::SetCaptionButtons(YFlags<YCaptionFlag> buttons) {
     if (std::exchange(captionButtons_, buttons) != buttons)
@@ -271,11 +279,14 @@ void YControl::OnHelpButtonRightClick() {
 
 void YControl::HideHelpButtonIfNoHelp() {
     const auto hasHelp = [](const auto& button) { return button->visible && !button->help.IsEmpty(); };
-    if (help_.IsEmpty() && !ProvidesHelp() && !ownHelp && std::ranges::none_of(ownedObjects_, hasHelp) && !HasVisibleChildWithHelp(*this))
+    if (help_.IsEmpty() && !ProvidesHelp() && !ownHelp && std::ranges::none_of(ownedObjects_, hasHelp) &&
+        !HasVisibleChildWithHelp(*this))
         captionButtons_.Clear(YCaptionFlag::Help);
 }
 
-YStyle* YControl::FindStyle() const { return GetWindowState().GetEffectiveStyle().get(); }
+YStyle* YControl::FindStyle() const {
+    return GetWindowState().GetEffectiveStyle().get();
+}
 
 YStyle& YControl::GetStyle() const {
     YStyle* style = FindStyle();
@@ -318,10 +329,15 @@ void YControl::NotifyStyleChanged() {
         });
 }
 
-YColor YControl::GetStyleColor(YStdColor color) const { return GetStyle().GetColor(color, this, GetDrawState()); }
+YColor YControl::GetStyleColor(YStdColor color) const {
+    return GetStyle().GetColor(color, this, GetDrawState());
+}
 
 YDrawState YControl::GetDrawState() const {
-    return {.enabled = IsEnabledEffective(), .focused = IsFocused(), .hover = hovered_ && hoverLook, .pressed = pressedLook && IsButtonHeld(YButtons::Left)};
+    return {.enabled = IsEnabledEffective(),
+            .focused = IsFocused(),
+            .hover = hovered_ && hoverLook,
+            .pressed = pressedLook && IsButtonHeld(YButtons::Left)};
 }
 
 void YControl::PaintBackground(YDrawer& drawer) {
@@ -331,7 +347,9 @@ void YControl::PaintBackground(YDrawer& drawer) {
         GetStyle().PaintControl(*this, drawer);
 }
 
-void YControl::Invalidate() { InvalidateRect(paintingBounds_); }
+void YControl::Invalidate() {
+    InvalidateRect(paintingBounds_);
+}
 
 void YControl::InvalidateRect(const YRect& rect) {
     const YRect area = YRect::Intersect(rect, paintingBounds_);
@@ -363,4 +381,6 @@ void YControl::StopTimer() {
         timer_->Stop();
 }
 
-bool YControl::IsTimerRunning() const { return timer_ && timer_->IsRunning(); }
+bool YControl::IsTimerRunning() const {
+    return timer_ && timer_->IsRunning();
+}

@@ -57,6 +57,8 @@ public:
 
     /// Without an id, it gets a number.
     explicit YControl(YControl* parent, const YString& id = {});
+    /// A window that is still open closes and stores its state, without `closeEvent`. By then the members of a derived
+    /// class are gone: where children use them, or the class stores state, call `CloseWindow` in its own destructor.
     ~YControl() override;
     YControl(const YControl&) = delete;
     YControl& operator=(const YControl&) = delete;
