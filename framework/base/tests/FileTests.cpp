@@ -14,13 +14,20 @@ namespace {
 const YFolderScan kEverything{.includeDirectories = true, .recursive = true};
 
 TEST(Path, CombinesAndRelates) {
-    const char* combinations[][3] = {{"a/b/c", "../../d", "a/d"}, {"a/b", "/c", "a/b/c"}, {"../", "../x", "../../x"},
-                                     {"", "/x", "/x"},            {"a", "", "a"},         {"/a", "../b", "/b"},
-                                     {"a", "../b", "b"},          {"/", "b", "/b"}};
+    const char* combinations[][3] = {{"a/b/c", "../../d", "a/d"},
+                                     {"a/b", "/c", "a/b/c"},
+                                     {"../", "../x", "../../x"},
+                                     {"", "/x", "/x"},
+                                     {"a", "", "a"},
+                                     {"/a", "../b", "/b"},
+                                     {"a", "../b", "b"},
+                                     {"/", "b", "/b"}};
     for (const auto& [base, relative, result] : combinations)
         EXPECT_EQ(CombinePath(base, relative), result);
-    const char* relations[][3] = {{"a/b/c/file", "A/b/d", "../c/file"}, {"x/y", "a/y", "x/y"},
-                                  {"/a/b", "/A/B", ""},                 {"/a/b", "/a/c/d", "../../b"}};
+    const char* relations[][3] = {{"a/b/c/file", "A/b/d", "../c/file"},
+                                  {"x/y", "a/y", "x/y"},
+                                  {"/a/b", "/A/B", ""},
+                                  {"/a/b", "/a/c/d", "../../b"}};
     for (const auto& [path, base, result] : relations)
         EXPECT_EQ(MakeRelativePath(path, base), result);
 }
@@ -69,8 +76,9 @@ TEST(File, ListsAndFilters) {
               (Names{".abc", "a.txt", "b.WAV", "Sub", "Sub/c.aif", "Sub/skip", "Sub/skip/d.wav"}));
 
     const YFileFilter audio[] = {YFileFilter("Audio", {"wav", "aif"})};
-    const YFolderScan scan{
-        .recursive = true, .filters = audio, .acceptFolder = [](const YString& path) { return !path.EndsWith("skip"); }};
+    const YFolderScan scan{.recursive = true, .filters = audio, .acceptFolder = [](const YString& path) {
+                               return !path.EndsWith("skip");
+                           }};
     EXPECT_EQ(ScanFolderEntries(root, root + "/Sub", scan), (Names{"../b.WAV", "../Sub/c.aif"}));
     EXPECT_EQ(ScanFolderEntries(root + "/b.WAV", "", scan), Names{root + "/b.WAV"});
     EXPECT_EQ(ScanFolderEntries(root + "/a.txt", "", scan), Names{});
@@ -122,10 +130,14 @@ TEST(File, MakesLinks) {
     EXPECT_EQ(YFile::MakeWebLink("example.org/a"), "http://example.org/a");
     EXPECT_EQ(YFile::MakeWebLink("https://example.org"), "https://example.org");
     EXPECT_EQ(YFile::MakeMailLink("a@example.org", ""), "mailto: a@example.org");
-    EXPECT_EQ(YFile::MakeMailLink("a@example.org", u"\u00E9 &cc=x"), "mailto: a@example.org?subject=%C3%A9%20%26cc%3Dx");
+    EXPECT_EQ(YFile::MakeMailLink("a@example.org", u"\u00E9 &cc=x"),
+              "mailto: a@example.org?subject=%C3%A9%20%26cc%3Dx");
 }
 
 TEST(File, RunsAProgramInItsOwnFolder) {
+#if defined(_WIN32) && !defined(_WIN64)
+    GTEST_SKIP() << "An emulated 32-bit program cannot start another.";
+#endif
     const YTest::TemporaryFolder folder;
     const YString current = YFile::GetCurrentDirectory();
 #ifdef _WIN32
