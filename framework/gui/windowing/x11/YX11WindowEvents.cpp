@@ -67,14 +67,13 @@ bool YX11Window::IsOutsideMenu(const YSystemEvent& event) const {
 void YX11Window::HandleEvent(XEvent& event) {
     switch (event.type) {
     case Expose:
+        // Only now is it sure to be on the screen: the desktop may map its frame after the window itself.
         mapped_ = shown_;
-        return invalid_.Add(
-            YRect::FromSize({event.xexpose.x, event.xexpose.y}, {event.xexpose.width, event.xexpose.height}));
-    case MapNotify:
         minimized_ = false;
         if (focusWhenMapped_)
             TakeFocus();
-        return;
+        return invalid_.Add(
+            YRect::FromSize({event.xexpose.x, event.xexpose.y}, {event.xexpose.width, event.xexpose.height}));
     case ButtonPress:
     case ButtonRelease:
         return HandleButton(event.xbutton);
