@@ -4,7 +4,6 @@
 #include "base/module/YConfiguration.h"
 #include "plugin/YModulatorBank.h"
 #include "plugin/YPluginView.h"
-#include "plugin/YPresetSource.h"
 #include "plugin/effect/YAudioEffectPlugin.h"
 #include "plugin/effect/YPluginHost.h"
 #include "plugin/frame/YPluginMeters.h"
@@ -13,6 +12,7 @@
 #include "plugin/midi/YPresetTriggers.h"
 #include "plugin/multiparameters/YMultiParameter.h"
 #include "plugin/parameters/YParameterFactory.h"
+#include "presets/YPresetManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,10 +56,13 @@ void Adapter::Initialize(const YString& name, YPluginInterfaceFunction effectFun
     CreateEffectParameters(YParameterTables::Dynamic);
     CreateExtraParameters();
     RebuildParameterIndex();
+    CreatePresetManager();
 
-    loadedDefaultSettings_ = features.defaultSettings && LoadDefaultSettings();
-    if (!loadedDefaultSettings_)
+    const bool hasDefaultSettings = features.defaultSettings && LoadDefaultSettings();
+    if (!hasDefaultSettings)
         InitProcessing();
+    if (features.activePresets)
+        LoadActivePresets(!hasDefaultSettings);
 }
 
 void Adapter::CreateEffectParameters(YParameterTables tables) {

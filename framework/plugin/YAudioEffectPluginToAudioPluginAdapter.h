@@ -3,6 +3,7 @@
 #include "plugin/YAudioPlugin.h"
 #include "plugin/YPluginFeatures.h"
 #include "plugin/effect/YPluginCallData.h"
+#include "presets/YActivePresets.h"
 
 class YAudioEffectPlugin;
 class YAudioEffectPluginHost;
@@ -12,6 +13,7 @@ class YMultiParameters;
 class YParameterInfo;
 class YPluginMeters;
 class YPluginView;
+class YPresetManager;
 class YPresetSource;
 class YPresetTriggers;
 class YXMLItem;
@@ -23,7 +25,7 @@ class YAudioEffectPluginToAudioPluginAdapter : public YAudioPlugin {
 public:
     /// The active preset, which an editor shows in place of the parameters unless they are being edited.
     struct ActivePresetState {
-        std::atomic<int> current = 0, count = 0;
+        std::atomic<int> current = 0;
         std::atomic<bool> edit = false;
     };
 
@@ -33,8 +35,6 @@ public:
     /// Creates the effect and the parameters, loads the user's default settings, and prepares for 44.1 kHz. Call it
     /// once, before anything else; it calls `Store`, which a constructor could not. Throws "Error creating plugin."
     void Initialize(const YString& name, YPluginInterfaceFunction effectFunction, const YPluginFeatures& features = {});
-    /// Whether `Initialize` found default settings.
-    bool HasLoadedDefaultSettings() const { return loadedDefaultSettings_; }
 
     const YPluginFeatures& GetFeatures() const { return features_; }
     YAudioEffectPlugin& GetEffect() const { return *effect_; }
@@ -59,8 +59,13 @@ public:
     void StoreSettings(YStoreContext& context);
     void StorePreset(YXMLItem& preset);
     /// Tells the host the new values.
-    void LoadPreset(YXMLItem& preset);
-    /// The manager stays the caller's. It keeps the current preset's index from then on, and serves the triggers.
+    void LoadPreset(const YXMLItem& preset);
+    YPresetManager& GetPresetManager() const { return *presetManager_; }
+    const YActivePresets& GetActivePresets() const { return activePresets_; }
+    /// Applies `activePreset.current`, and leaves the editing of parameters. Nothing happens when it cannot be read.
+    void LoadActivePreset();
+    /// In place of the plug-in's own manager; it stays the caller's. It keeps the current preset's index from then on,
+    /// and serves the triggers.
     void SetPresetSource(YPresetSource* presets);
 
     /// `amount` is 0..1, where 1 ignores the present values.
@@ -115,6 +120,8 @@ private:
     void StoreInstanceKeys(YStoreContext& context);
     void StoreChannelMode(YStoreContext& context);
     void StoreStandardSettings(YStoreContext& context);
+    void CreatePresetManager();
+    void LoadActivePresets(bool reset);
     void StoreActivePresets(YStoreContext& context);
     void RestartFromNewSettings();
 
@@ -127,8 +134,9 @@ private:
     std::unique_ptr<YMIDIControllers> controllers_;
     std::unique_ptr<YPresetTriggers> presetTriggers_;
     std::unique_ptr<YPluginMeters> meters_;
-    bool loadedDefaultSettings_ = false;
 
+    std::unique_ptr<YPresetManager> presetManager_;
+    YActivePresets activePresets_;
     std::atomic<YPresetSource*> presets_ = nullptr;
     /// Until there is a preset source.
     int currentPresetIndex_ = 0;

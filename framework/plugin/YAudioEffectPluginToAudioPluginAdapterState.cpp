@@ -3,11 +3,11 @@
 #include "base/YException.h"
 #include "base/xml/YStoreContext.h"
 #include "plugin/YModulatorBank.h"
-#include "plugin/YPresetSource.h"
 #include "plugin/effect/YAudioEffectPlugin.h"
 #include "plugin/midi/YMIDIControllers.h"
 #include "plugin/midi/YPresetTriggers.h"
 #include "plugin/multiparameters/YMultiParameter.h"
+#include "presets/YPresetManager.h"
 
 #include <algorithm>
 
@@ -131,10 +131,43 @@ void Adapter::StorePreset(YXMLItem& preset) {
     StoreSettings(context);
 }
 
-void Adapter::LoadPreset(YXMLItem& preset) {
+void Adapter::LoadPreset(const YXMLItem& preset) {
     auto context = YStoreContext::Loading(preset);
     StoreSettings(context);
     BroadcastParameters();
+}
+
+void Adapter::CreatePresetManager() {
+    presetManager_ = std::make_unique<YPresetManager>(
+        productName, YPresetOwner::Of([this](YXMLItem& preset) { StorePreset(preset); },
+                                      [this](const YXMLItem& preset) { LoadPreset(preset); }));
+    SetPresetSource(presetManager_.get());
+}
+
+void Adapter::LoadActivePresets(bool reset) {
+    activePresets_.Read(productName);
+    if (reset && activePresets_.GetCount() > 0)
+        LoadActivePreset();
+}
+
+void Adapter::LoadActivePreset() {
+    GuardEntry("LoadActivePreset", [&] {
+        const int index = activePreset.current;
+        const YXMLItem settings = activePresets_.GetSettings(index);
+        {
+            const Suspension suspension(*this);
+            auto context = YStoreContext::Loading(settings);
+            StoreSettings(context);
+            // The simplified face shows the multiparameters by name.
+            int number = 0;
+            for (YMultiParameter& multiParameter : AllMultiParameters())
+                if (++number; multiParameter.name.IsEmpty())
+                    multiParameter.name = u"MultiParameter "_y + YString::FromInteger(number);
+            activePreset.current = index;
+            activePreset.edit = false;
+        }
+        BroadcastParameters();
+    });
 }
 
 void Adapter::SetPresetSource(YPresetSource* presets) {
@@ -158,7 +191,7 @@ void Adapter::GenerateRandomSettings(double amount) {
 int Adapter::GenerateRandomSettingsSmart() {
     return GuardEntry("YAudioEffectPluginToAudioPluginAdapter::GenerateRandomSettingsSmart", [&] {
         YPresetSource* presets = presets_;
-        const int variety = presets ? presets->RandomizeFromPresetFolders() : 0;
+        const int variety = presets ? presets->RandomizeWithPresets() : 0;
         if (variety > 0) {
             const Suspension suspension(*this);
             effect_->RandomizeSpecialPresets();

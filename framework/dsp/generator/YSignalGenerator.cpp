@@ -3,6 +3,7 @@
 #include "base/threads/YLock.h"
 #include "base/xml/YStoreContext.h"
 #include "dsp/generator/YWaveBuilder.h"
+#include "presets/YPresetManager.h"
 
 #include <algorithm>
 
@@ -99,4 +100,10 @@ void YSignalGenerator::Load(const YXMLItem& item) {
 void YSignalGenerator::SerializeAll(YStoreContext& context) {
     Serialize(context);
     context.Store("CurrentPresetIndex", currentPresetIndex);
+}
+
+std::unique_ptr<YPresetManager> YSignalGenerator::CreatePresetManager() {
+    return std::make_unique<YPresetManager>(u"YSignalGenerator"_y,
+                                            YPresetOwner::Of([this](YXMLItem& preset) { Store(preset); },
+                                                             [this](const YXMLItem& preset) { Load(preset); }));
 }

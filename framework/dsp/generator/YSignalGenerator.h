@@ -6,6 +6,7 @@
 #include <atomic>
 
 class YLock;
+class YPresetManager;
 class YWaveBuilder;
 class YXMLItem;
 
@@ -63,6 +64,8 @@ public:
     bool Store(YXMLItem& item);
     /// Rebuilds.
     void Load(const YXMLItem& item);
+    /// Over the presets that all generators share. It must not outlive this one.
+    std::unique_ptr<YPresetManager> CreatePresetManager();
 
 private:
     void SerializeAll(YStoreContext& context);

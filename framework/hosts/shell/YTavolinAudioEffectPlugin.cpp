@@ -124,7 +124,7 @@ void YTavolinAudioEffectPlugin::Randomize(Randomizing how) {
     const std::scoped_lock lock(slotLock_);
     randomBackup_ = CaptureSettings();
     const double amount = how == Randomizing::Slight ? 0.1 : 1;
-    if (activePreset.count > 0 && !activePreset.edit)
+    if (GetActivePresets().GetCount() > 0 && !activePreset.edit)
         return GenerateRandomSettingsForMultiParameters(amount);
 
     // The fewer presets there are to draw from, the more often plain chance has the last word.

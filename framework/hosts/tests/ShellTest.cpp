@@ -1,8 +1,11 @@
 #include "base/YException.h"
+#include "base/tests/support/PrivateDataFolder.h"
 #include "hosts/YHostTime.h"
 #include "hosts/shell/YTavolinAudioEffectPlugin.h"
 #include "hosts/tests/DuckerProduct.h"
 #include "plugin/YPluginView.h"
+#include "presets/YPresetFiles.h"
+#include "presets/YPresetManager.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -81,6 +84,45 @@ TEST(Shell, RandomizingCanBeUndoneOnce) {
     EXPECT_TRUE(plugin.UndoRandomize());
     EXPECT_EQ(plugin.GetParameter(Ducker::kLevel), 0.5);
     EXPECT_FALSE(plugin.UndoRandomize());
+}
+
+TEST(Shell, PresetsReachAnotherInstanceByTrigger) {
+    const PrivateDataFolder folder;
+    YTavolinAudioEffectPlugin author(kDucker), player(kDucker);
+    for (const double level : {0.25, 0.75}) {
+        author.SetParameter(Ducker::kLevel, level);
+        author.GetPresetManager().AddPreset([](const YString& proposal) { return proposal; });
+    }
+    player.SetParameter(player.FindParameterIndexExact("Preset trigger - next"), 1);
+    float sample = 0, *channels[2 * kMaxChannels] = {&sample};
+    player.ProcessAudio(channels, channels, 1);
+    EXPECT_EQ(player.GetParameter(Ducker::kLevel), 0.75);
+    author.LoadState(player.SaveState());
+    EXPECT_EQ(author.GetPresetManager().GetCurrentPresetIndex(), 1);
+}
+
+TEST(Shell, StartsOnTheFirstActivePreset) {
+    const PrivateDataFolder folder;
+    YXMLItem file("any"), settings("settings");
+    file.SetAttribute("NamePrefix", "Mix ");
+    for (const double level : {0.25, 0.75}) {
+        settings.SetAttributeDouble("parameterlevel", level);
+        YXMLItem& preset = file.AddSubItem("preset");
+        preset.SetAttribute("Name", "Soft");
+        preset.SetXMLData(settings, level > 0.5);
+    }
+    YFile::CreatePath(YFile::GetSystemPath(YSystemFolder::UserData));
+    file.SaveToFile(YPresetFiles::GetPath("Duckerpresets.active"));
+
+    YTavolinAudioEffectPlugin plugin(kDucker);
+    EXPECT_EQ(plugin.GetActivePresets().GetName(1), "Mix Soft");
+    EXPECT_EQ(plugin.GetParameter(Ducker::kLevel), 0.25);
+    for (const int index : {1, 2, -1}) {
+        plugin.activePreset.current = index;
+        plugin.LoadActivePreset();
+        EXPECT_EQ(plugin.GetParameter(Ducker::kLevel), 0.75);
+        EXPECT_FALSE(plugin.activePreset.edit);
+    }
 }
 
 TEST(YTransportFollower, RoundsBarsAndTellsJumpsFromStarts) {

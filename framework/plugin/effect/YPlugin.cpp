@@ -2,7 +2,8 @@
 
 #include "base/YRandom.h"
 #include "base/xml/YStoreContext.h"
-#include "plugin/YPresetSource.h"
+#include "dsp/generator/YSignalGenerator.h"
+#include "presets/YPresetManager.h"
 
 #include <algorithm>
 
@@ -109,15 +110,28 @@ void YPlugin::Randomize(double amount) {
     Update();
 }
 
+void YPlugin::AddSpecialParameter(YSpecialParameterInfo record) {
+    if (const auto generator = std::get_if<YSignalGenerator*>(&record.object); generator && !record.presets)
+        record.presets = presetManagers_.emplace_back((*generator)->CreatePresetManager()).get();
+    description_.specialRecords.push_back(std::move(record));
+}
+
+void YPlugin::AddGroupPresets(int start, const YString& namePrefix) {
+    const auto save = [this, start](YXMLItem& preset) { StoreParameterGroup(start, preset); };
+    const auto load = [this, start](const YXMLItem& preset) { LoadParameterGroup(start, preset); };
+    presetManagers_.push_back(std::make_unique<YPresetManager>(namePrefix, YPresetOwner::Of(save, load)));
+    Parameter(start).presets = presetManagers_.back().get();
+}
+
 void YPlugin::RandomizeSpecialPresets() {
     for (const YSpecialParameterInfo& record : description_.specialRecords)
         if (YRandom::GetGlobal().Next() % record.randomPresetOdds == 0 && record.presets)
-            record.presets->RandomizeFromPresetFolders();
+            record.presets->RandomizeWithPresets();
 }
 
 void YPlugin::ApplyParameterPresets() {
     for (const YParameterInfo& record : description_.records)
-        if (record.presets && record.presets->RandomizeFromPresetFolders() > 0)
+        if (record.presets && record.presets->RandomizeWithPresets() > 0)
             CallHost(YHostMessage::ParameterEdited, -1);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class YMIDIProcessorBase;
+class YPresetManager;
 class YStoreContext;
 class YXMLItem;
 
@@ -130,7 +131,9 @@ public:
 
 protected:
     /// For the constructor.
-    void AddSpecialParameter(YSpecialParameterInfo record) { description_.specialRecords.push_back(std::move(record)); }
+    void AddSpecialParameter(YSpecialParameterInfo record);
+    /// Gives the group that starts at this record presets of its own, in the document with this prefix.
+    void AddGroupPresets(int start, const YString& namePrefix);
     void SetMIDIProcessor(YMIDIProcessorBase& processor) { description_.midiProcessor = &processor; }
 
 private:
@@ -139,6 +142,7 @@ private:
 
     std::unique_ptr<YParameterInfo[]> records_;
     YPluginDescription description_;
+    std::vector<std::unique_ptr<YPresetManager>> presetManagers_;
     YLock ownLock_;
     YLock* lock_ = &ownLock_;
     YBlockState ownBlockState_;

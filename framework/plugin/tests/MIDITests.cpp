@@ -1,5 +1,4 @@
 #include "base/xml/YStoreContext.h"
-#include "plugin/YPresetSource.h"
 #include "plugin/effect/YAudioPluginHostSync.h"
 #include "plugin/midi/YMIDIControllers.h"
 #include "plugin/midi/YMIDIResetProcessor.h"
@@ -7,6 +6,7 @@
 #include "plugin/midi/YPresetTriggers.h"
 #include "plugin/multiparameters/YMultiParameter.h"
 #include "plugin/tests/PluginFixture.h"
+#include "presets/YPresetSource.h"
 
 using namespace YTest;
 
@@ -27,8 +27,8 @@ struct NoteLog : YMIDIResetProcessor {
 };
 
 struct StepLog : YPresetSource {
-    void LoadRelativePreset(int step) override { steps.push_back(step); }
-    int RandomizeFromPresetFolders() override { return 0; }
+    bool LoadRelativePreset(int step) override { return steps.push_back(step), true; }
+    int RandomizeWithPresets() override { return 0; }
     int GetCurrentPresetIndex() const override { return index; }
     void SetCurrentPresetIndex(int newIndex) override { index = newIndex; }
     std::vector<int> steps;

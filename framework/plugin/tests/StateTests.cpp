@@ -177,6 +177,7 @@ TEST(State, ASteadyBlockAllocatesNothing) {
     rig.plugin.options.channelMode = YChannelMode::Mid;
     rig.plugin.options.automaticGain = true;
     rig.plugin.SetUpsamplingFactor(2);
+    rig.plugin.SetPresetSource(nullptr); // a block that loads a preset is not a steady one
     Audio audio = Sines(2, 512);
     float* buffers[kMaxChannels] = {audio[0].data(), audio[1].data()};
     rig.plugin.ProcessAudio(buffers, buffers, 512);

@@ -4,10 +4,10 @@
 class YPresetSource {
 public:
     /// Loads the preset `step` places from the current one.
-    virtual void LoadRelativePreset(int step) = 0;
+    virtual bool LoadRelativePreset(int step) = 0;
     /// Loads a random mix of presets. Answers a measure of the variety it had, or 0 when nothing was loaded.
-    virtual int RandomizeFromPresetFolders() = 0;
-    /// Which preset is current. Part of the stored state.
+    virtual int RandomizeWithPresets() = 0;
+    /// Which preset is current; -1 for none. Part of the stored state.
     virtual int GetCurrentPresetIndex() const = 0;
     virtual void SetCurrentPresetIndex(int index) = 0;
 
