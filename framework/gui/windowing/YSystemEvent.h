@@ -74,4 +74,6 @@ struct YSystemEvent {
     /// Whether all the given YButtons bits are down.
     bool Has(uint8_t bits) const { return (buttons & bits) == bits; }
     uint8_t GetModifiers() const { return buttons & YButtons::AnyModifier; }
+    /// Whole notches of the wheel; a smaller turn counts as one.
+    int GetWheelSteps() const { return wheel / WheelStep != 0 ? wheel / WheelStep : (wheel > 0) - (wheel < 0); }
 };
