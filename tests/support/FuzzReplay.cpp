@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     }
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
-        std::printf("%s\n", entry.path().c_str());
+        std::printf("%s\n", entry.path().string().c_str());
         std::fflush(stdout);
         std::ifstream file(entry.path(), std::ios::binary);
         const std::vector<std::uint8_t> input(std::istreambuf_iterator<char>(file), {});

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kBlockSize = 64;
+constexpr int kMD5BlockSize = 64;
 
 /// floor(2^32 |sin(i + 1)|)
 constexpr uint32_t kSines[64] = {
@@ -22,7 +22,7 @@ constexpr int kRotations[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 2
 
 } // namespace
 
-YMD5Stream::YMD5Stream() : YHashStream(kBlockSize) {
+YMD5Stream::YMD5Stream() : YHashStream(kMD5BlockSize) {
     Reset();
 }
 
@@ -40,7 +40,7 @@ void YMD5Stream::Write(const void* data, int count) {
 void YMD5Stream::Finish() {
     const uint64_t bits = 8 * length_;
     Write("\x80", 1);
-    WriteZeros(int((0 - length_ - sizeof bits) % kBlockSize));
+    WriteZeros(int((0 - length_ - sizeof bits) % kMD5BlockSize));
     WriteUInt32(uint32_t(bits));
     WriteUInt32(uint32_t(bits >> 32));
 }
@@ -52,7 +52,7 @@ void YMD5Stream::WriteDigest(YStream& target) const {
 
 void YMD5Stream::TransformBlock(YByteSpan block) {
     uint32_t words[16] = {};
-    for (size_t i = 0; i < kBlockSize; ++i)
+    for (size_t i = 0; i < kMD5BlockSize; ++i)
         words[i / 4] |= uint32_t(block[i]) << 8 * (i % 4);
 
     auto [a, b, c, d] = state_;

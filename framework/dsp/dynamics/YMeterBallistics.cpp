@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kReleaseSeconds = 0.3, kHoldSeconds = 2;
+constexpr double kReleaseSeconds = 0.3, kPeakHoldSeconds = 2;
 /// Keeps an infinite sample from pinning the bar for good.
 constexpr double kLargestValue = 1e10;
 
@@ -17,7 +17,7 @@ YMeterBallistics::YMeterBallistics(Kind kind, double bottomDecibels) : kind_(kin
 
 void YMeterBallistics::SetRate(double sampleRate) {
     releaseSamples_ = kReleaseSeconds * sampleRate;
-    holdSamples_ = static_cast<int>(kHoldSeconds * sampleRate);
+    holdSamples_ = static_cast<int>(kPeakHoldSeconds * sampleRate);
 }
 
 void YMeterBallistics::AddValue(int channel, double value, int samples) {

@@ -10,14 +10,13 @@
 
 namespace {
 
-constexpr int Size = YWaveTable::Size;
-
 /// Listens to one second, but to no less than a table's length.
 double DetectPitch(std::span<const float> samples, double sampleRate) {
     const auto detector = std::make_unique<YPitchDetectorFFT>();
     detector->minFrequency = 20;
     detector->SetSampleRate(sampleRate);
-    const double length = std::min(std::max<double>(std::round(sampleRate), Size), static_cast<double>(samples.size()));
+    const double length =
+        std::min(std::max<double>(std::round(sampleRate), YWaveTable::Size), static_cast<double>(samples.size()));
     detector->Feed(samples.data(), static_cast<int>(length));
     return detector->GetFrequency();
 }
@@ -33,10 +32,12 @@ size_t FindRise(std::span<const float> samples, size_t from) {
 
 /// From one rise through zero to the rise that comes about a period later, both included.
 std::span<const float> CutPeriod(std::span<const float> samples, double period) {
-    const auto head = [](std::span<const float> all) { return all.first(std::min<size_t>(all.size(), Size)); };
+    const auto head = [](std::span<const float> all) {
+        return all.first(std::min<size_t>(all.size(), YWaveTable::Size));
+    };
     const size_t rise = FindRise(head(samples), 0);
-    const std::span<const float> cut = head(samples.subspan(rise < Size ? rise : 0));
-    const size_t end = FindRise(cut, static_cast<size_t>(std::clamp<double>(period, 2, Size)) - 2);
+    const std::span<const float> cut = head(samples.subspan(rise < YWaveTable::Size ? rise : 0));
+    const size_t end = FindRise(cut, static_cast<size_t>(std::clamp<double>(period, 2, YWaveTable::Size)) - 2);
     return cut.first(std::min(end + 1, cut.size()));
 }
 
@@ -61,10 +62,10 @@ bool YSampleAnalysis::Analyze(double position) {
 YSampleAnalysis::Status YSampleAnalysis::FindPeriod(double position) {
     const YAudioData& sample = GetSample();
     const int length = sample.GetFrameCount();
-    if (length < Size)
+    if (length < YWaveTable::Size)
         return Status::TooShort;
 
-    const int start = std::max(0, static_cast<int>(std::min<double>(length - 2 * Size, position * length)));
+    const int start = std::max(0, static_cast<int>(std::min<double>(length - 2 * YWaveTable::Size, position * length)));
     const std::span<const float> samples = sample.GetChannel(0).subspan(start);
     pitch_ = DetectPitch(samples, sample.sampleRate);
     if (pitch_ <= 10)
@@ -72,9 +73,9 @@ YSampleAnalysis::Status YSampleAnalysis::FindPeriod(double position) {
 
     const std::span<const float> cut = CutPeriod(samples, sample.sampleRate / pitch_);
     periodLength_ = static_cast<int>(cut.size());
-    period_.SetFormat(1, sample.sampleRate, Size, false);
+    period_.SetFormat(1, sample.sampleRate, YWaveTable::Size, false);
     std::ranges::copy(cut, period_.GetChannel(0).begin());
-    StretchArrayLinear(period_.GetChannel(0), periodLength_, Size);
+    StretchArrayLinear(period_.GetChannel(0), periodLength_, YWaveTable::Size);
     return Status::Found;
 }
 

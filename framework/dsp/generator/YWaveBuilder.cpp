@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr int Size = YWaveTable::Size;
-constexpr double Last = Size - 1;
+constexpr double Last = YWaveTable::Size - 1;
 constexpr double Turn = 2 * std::numbers::pi;
 
 /// In samples. Beyond the first, the FFT is the faster way to convolve.
@@ -33,9 +32,9 @@ bool IsFull(double depth) {
 
 YWaveBuilder::YWaveBuilder()
     : wave_{}, scratch_{}, computer_(YEnvelope{.points = std::vector<YEnvelopePoint>(64)}), kernel_(WidestRadius),
-      fft_(Size) {
+      fft_(YWaveTable::Size) {
     kernel_.SetRadius(WidestDirectRadius);
-    kernel_.ConvolveCircular(wave_.data(), wave_.data(), Size);
+    kernel_.ConvolveCircular(wave_.data(), wave_.data(), YWaveTable::Size);
 }
 
 void YWaveBuilder::Build(const YSignalGeneratorSettings& settings, YWaveTable& table) {
@@ -49,7 +48,8 @@ void YWaveBuilder::Build(const YSignalGeneratorSettings& settings, YWaveTable& t
         SumHarmonics(settings.harmonics);
     }
 
-    ScaleFloatsInPlace(wave_.data(), Size, 1 / std::max(GetMaxAbsFloat(wave_.data(), Size), 0.1f));
+    ScaleFloatsInPlace(wave_.data(), YWaveTable::Size,
+                       1 / std::max(GetMaxAbsFloat(wave_.data(), YWaveTable::Size), 0.1f));
     if (normal && settings.operations.amplitudeTransformEnable) {
         computer_.Compute(settings.operations.amplitudeTransform);
         for (float& sample : wave_)
@@ -64,16 +64,17 @@ void YWaveBuilder::MixSources(const YSignalGeneratorSettings& settings) {
 
     const auto [index, fraction] = SplitShapeIndex(settings.shape);
     WeightedSumFloats(wave_.data(), YWaveShapes::GetShape(index).data(), static_cast<float>(1 - fraction),
-                      YWaveShapes::GetShape(index + 1).data(), static_cast<float>(fraction), Size);
+                      YWaveShapes::GetShape(index + 1).data(), static_cast<float>(fraction), YWaveTable::Size);
     if (IsOn(drawn)) {
-        RenderCurve(settings.envelope, 1.0 / Size);
+        RenderCurve(settings.envelope, 1.0 / YWaveTable::Size);
         Crossfade(scratch_, drawn);
     }
     if (IsOn(stepped)) {
         // The steps carry their depth already. The crossfade applies it again, except over the drawn shape alone.
         settings.steps.Render(scratch_, stepped);
         if (IsFull(drawn) && !IsFull(stepped) && !IsOn(sampled))
-            WeightedSumFloats(wave_.data(), wave_.data(), static_cast<float>(1 - stepped), scratch_.data(), 1, Size);
+            WeightedSumFloats(wave_.data(), wave_.data(), static_cast<float>(1 - stepped), scratch_.data(), 1,
+                              YWaveTable::Size);
         else
             Crossfade(scratch_, stepped);
     }
@@ -83,7 +84,7 @@ void YWaveBuilder::MixSources(const YSignalGeneratorSettings& settings) {
 
 void YWaveBuilder::Crossfade(const YWaveTable::Cycle& source, double depth) {
     const float share = IsFull(depth) ? 1 : static_cast<float>(depth);
-    WeightedSumFloats(wave_.data(), wave_.data(), 1 - share, source.data(), share, Size);
+    WeightedSumFloats(wave_.data(), wave_.data(), 1 - share, source.data(), share, YWaveTable::Size);
 }
 
 void YWaveBuilder::RenderCurve(const YEnvelope& curve, double step) {
@@ -95,8 +96,8 @@ void YWaveBuilder::RenderCurve(const YEnvelope& curve, double step) {
 template <class Function>
 void YWaveBuilder::Warp(Function getPosition) {
     before_.SetSamples(wave_);
-    for (int i = 0; i < Size; ++i)
-        wave_[i] = before_.Lookup(getPosition(i) * (1.0 / Size));
+    for (int i = 0; i < YWaveTable::Size; ++i)
+        wave_[i] = before_.Lookup(getPosition(i) * (1.0 / YWaveTable::Size));
 }
 
 void YWaveBuilder::ApplyOperations(const YWaveOperations& operations) {
@@ -119,22 +120,22 @@ void YWaveBuilder::ApplyOperations(const YWaveOperations& operations) {
         AddHarmonics(operations);
     if (operations.transformEnable) {
         RenderCurve(operations.transform, 1 / Last);
-        Warp([this](int i) { return scratch_[i] * Size; });
+        Warp([this](int i) { return scratch_[i] * YWaveTable::Size; });
     }
 }
 
 void YWaveBuilder::Rotate(double cycles) {
-    const auto delay = static_cast<int>(std::floor(cycles * Size + 0.5)) & (Size - 1);
+    const auto delay = static_cast<int>(std::floor(cycles * YWaveTable::Size + 0.5)) & (YWaveTable::Size - 1);
     std::rotate(wave_.begin(), wave_.end() - delay, wave_.end());
 }
 
 void YWaveBuilder::Halve(double amount) {
-    constexpr int Half = Size / 2;
+    constexpr int Half = YWaveTable::Size / 2;
     const int firstLength = Half + static_cast<int>(std::clamp(amount, -1.0, 1.0) * (Half - 2));
     CopyFloats(scratch_.data(), &wave_[Half], Half);
-    StretchArrayLinear(scratch_, Half, Size - firstLength);
+    StretchArrayLinear(scratch_, Half, YWaveTable::Size - firstLength);
     StretchArrayLinear(wave_, Half, firstLength);
-    CopyFloats(&wave_[firstLength], scratch_.data(), Size - firstLength);
+    CopyFloats(&wave_[firstLength], scratch_.data(), YWaveTable::Size - firstLength);
 }
 
 void YWaveBuilder::AddHarmonics(const YWaveOperations& operations) {
@@ -142,8 +143,9 @@ void YWaveBuilder::AddHarmonics(const YWaveOperations& operations) {
     for (int i = 0; i < YWaveOperations::HarmonicCount; ++i) {
         if (!IsSet(operations.harmonicLevels[i]))
             continue;
-        before_.Render(scratch_, operations.harmonicPhases[i], (i + 2.0) / Size);
-        MultiplyAddFloatByScalar(wave_.data(), scratch_.data(), Size, static_cast<float>(operations.harmonicLevels[i]));
+        before_.Render(scratch_, operations.harmonicPhases[i], (i + 2.0) / YWaveTable::Size);
+        MultiplyAddFloatByScalar(wave_.data(), scratch_.data(), YWaveTable::Size,
+                                 static_cast<float>(operations.harmonicLevels[i]));
     }
 }
 
@@ -153,14 +155,14 @@ void YWaveBuilder::Smooth(double radius) {
     kernel_.SetRadius(radius);
     const int reach = kernel_.GetRadius();
     if (reach <= WidestDirectRadius) {
-        kernel_.ConvolveCircular(wave_.data(), wave_.data(), Size);
+        kernel_.ConvolveCircular(wave_.data(), wave_.data(), YWaveTable::Size);
         return;
     }
 
     // The cycle is one FFT long, so the FFT's own wrap-around is the one that is wanted, and nothing needs padding.
     scratch_.fill(0);
     for (int i = -reach; i <= reach; ++i)
-        scratch_[i & (Size - 1)] = kernel_.GetTaps()[reach + i];
+        scratch_[i & (YWaveTable::Size - 1)] = kernel_.GetTaps()[reach + i];
     fft_.Forward(scratch_.data());
     fft_.Forward(wave_.data());
     fft_.MultiplySpectra(wave_.data(), scratch_.data());
@@ -171,17 +173,17 @@ void YWaveBuilder::SumHarmonics(const YHarmonics& harmonics) {
     wave_.fill(0);
     for (int i = 0; i < std::min(harmonics.count, YHarmonics::MaxCount); ++i) {
         const double amplitude = harmonics.magnitudes[i] * harmonics.magnitudes[i];
-        const std::complex bin = std::polar(amplitude * Size / 2, (harmonics.phases[i] - 0.25) * Turn);
+        const std::complex bin = std::polar(amplitude * YWaveTable::Size / 2, (harmonics.phases[i] - 0.25) * Turn);
         wave_[2 * i + 2] = static_cast<float>(bin.real());
         wave_[2 * i + 3] = static_cast<float>(bin.imag());
     }
     fft_.Inverse(wave_.data());
 }
 
-void YWaveBuilder::Analyze(std::span<const float, Size> cycle, YHarmonics& harmonics) {
+void YWaveBuilder::Analyze(std::span<const float, YWaveTable::Size> cycle, YHarmonics& harmonics) {
     std::ranges::copy(cycle, wave_.begin());
     fft_.Forward(wave_.data());
-    AddScalarInPlace(wave_.data(), Size, kDenormalGuard);
+    AddScalarInPlace(wave_.data(), YWaveTable::Size, kDenormalGuard);
     const auto getBin = [this](int i) { return std::complex<double>(wave_[2 * i + 2], wave_[2 * i + 3]); };
 
     for (int i = 0; i < YHarmonics::MaxCount; ++i)

@@ -8,16 +8,15 @@ namespace YWaveShapes {
 namespace {
 
 using Cycle = YWaveTable::Cycle;
-constexpr int Size = YWaveTable::Size;
 constexpr double Pi = std::numbers::pi;
 
 /// Mirrors a first quarter, given over 0..1, into an odd cycle.
 template <double (*Quarter)(double)>
 void FromQuarter(Cycle& cycle) {
-    for (int i = 0; i <= Size / 4; ++i) {
-        const auto value = static_cast<float>(Quarter(i / (Size / 4.0)));
-        cycle[Size / 2 + i] = cycle[(Size - i) % Size] = -value;
-        cycle[i] = cycle[Size / 2 - i] = value;
+    for (int i = 0; i <= YWaveTable::Size / 4; ++i) {
+        const auto value = static_cast<float>(Quarter(i / (YWaveTable::Size / 4.0)));
+        cycle[YWaveTable::Size / 2 + i] = cycle[(YWaveTable::Size - i) % YWaveTable::Size] = -value;
+        cycle[i] = cycle[YWaveTable::Size / 2 - i] = value;
     }
 }
 
@@ -36,10 +35,10 @@ struct Partial {
 };
 
 void AddPartials(Cycle& cycle, std::initializer_list<Partial> partials) {
-    for (int i = 0; i < Size; ++i) {
+    for (int i = 0; i < YWaveTable::Size; ++i) {
         double sum = cycle[i];
         for (const Partial& partial : partials)
-            sum += partial.level * std::sin(partial.frequency * i * (2 * Pi / Size));
+            sum += partial.level * std::sin(partial.frequency * i * (2 * Pi / YWaveTable::Size));
         cycle[i] = static_cast<float>(sum);
     }
 }
@@ -68,7 +67,8 @@ void Disharmonics(Cycle& cycle) {
 }
 
 void SlopedRectangle(Cycle& cycle) {
-    const std::span<float> high = std::span(cycle).first(Size / 2), low = std::span(cycle).last(Size / 2);
+    const std::span<float> high = std::span(cycle).first(YWaveTable::Size / 2),
+                           low = std::span(cycle).last(YWaveTable::Size / 2);
     std::ranges::fill(high, 1.f);
     std::ranges::fill(low, -1.f);
     FadeEnds(high, 16);
@@ -77,8 +77,8 @@ void SlopedRectangle(Cycle& cycle) {
 
 template <int Drop>
 void Saw(Cycle& cycle) {
-    for (int i = 0; i < Size; ++i)
-        cycle[i] = 1 - static_cast<float>(Drop * i) / Size;
+    for (int i = 0; i < YWaveTable::Size; ++i)
+        cycle[i] = 1 - static_cast<float>(Drop * i) / YWaveTable::Size;
 }
 
 void Noise(Cycle& cycle) {

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr double kBlockSeconds = 3;
+constexpr double kShortTermSeconds = 3;
 constexpr std::size_t kHistoryEntries = 65536;
-constexpr double kRelativeGate = 0.01;
+constexpr double kRangeGate = 0.01;
 
 } // namespace
 
@@ -16,7 +16,7 @@ YAudioLoudnessRangeComputer::YAudioLoudnessRangeComputer() {
 }
 
 YGatedLoudnessComputer::Blocking YAudioLoudnessRangeComputer::GetBlocking(double sampleRate) const {
-    const int length = static_cast<int>(sampleRate * kBlockSeconds);
+    const int length = static_cast<int>(sampleRate * kShortTermSeconds);
     return {.length = length, .keep = length * 7 / 8};
 }
 
@@ -36,7 +36,7 @@ void YAudioLoudnessRangeComputer::Remember(double power) {
 
 void YAudioLoudnessRangeComputer::AddBlockPower(double power, double gatedMean) {
     Remember(power);
-    const auto first = std::ranges::upper_bound(history_, gatedMean * kRelativeGate);
+    const auto first = std::ranges::upper_bound(history_, gatedMean * kRangeGate);
     const auto count = history_.end() - first;
     low_ = count > 0 ? first[count / 10] : 0;
     high_ = count > 0 ? first[count * 95 / 100] : 0;

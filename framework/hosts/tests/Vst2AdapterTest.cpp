@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace Vst2;
 using namespace YTest;
 
+namespace Vst2 {
 namespace {
 
 class Vst2Adapter : public testing::Test {
@@ -98,3 +98,4 @@ TEST(Vst2Entry, GivesNothingThatCannotWork) {
 }
 
 } // namespace
+} // namespace Vst2

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kSourceKey = 73;
+constexpr int kTriggerSourceKey = 73;
 constexpr double kLowThreshold = 1.0 / 3, kHighThreshold = 2.0 / 3;
 
 constexpr YParameterSpec TriggerRow(const char* name) {
@@ -22,7 +22,7 @@ YPresetTriggers::YPresetTriggers()
 
 void YPresetTriggers::Publish(YAudioPlugin& plugin) {
     const auto publish = [&](YParameterInfo& record, int step) {
-        CreateCustomParameter(plugin, record, {}, kSourceKey, [this, &record, step, wasHigh = false]() mutable {
+        CreateCustomParameter(plugin, record, {}, kTriggerSourceKey, [this, &record, step, wasHigh = false]() mutable {
             const bool high = record.Value() >= kHighThreshold;
             if (high && !wasHigh)
                 step_ += step;

@@ -4,7 +4,7 @@ namespace {
 
 // Copying white stores each pixel's coverage as its alpha.
 constexpr YColor kInk = YColors::White;
-constexpr YColorOp kCopy = YColorOp::Copy;
+constexpr YColorOp kPlain = YColorOp::Copy;
 
 Levels Coverage(YSize size, const std::function<void(YDrawer&)>& draw) {
     return LevelsOf(Drawn(size, draw));
@@ -26,7 +26,7 @@ using Rows = std::vector<std::string>;
 
 TEST(Lines, ShareCoverageBetweenNeighbours) {
     const auto line = [](YSize size, YPoint from, YPoint to) {
-        return Coverage(size, [=](YDrawer& d) { d.PolyLine(std::array{from, to}, kInk, kCopy); });
+        return Coverage(size, [=](YDrawer& d) { d.PolyLine(std::array{from, to}, kInk, kPlain); });
     };
     EXPECT_EQ(line({5, 2}, {4, 1}, {0, 0}), (Levels{{255, 191, 128, 64, 0}, {0, 64, 127, 191, 255}}));
     EXPECT_EQ(line({2, 4}, {0, 3}, {1, 0}), (Levels{{0, 255}, {85, 170}, {170, 85}, {255, 0}}));
@@ -34,7 +34,7 @@ TEST(Lines, ShareCoverageBetweenNeighbours) {
     EXPECT_EQ(line({1, 1}, {0, 0}, {0, 0}), (Levels{{0}}));
 
     const auto lineF = [](YSize size, YPointF from, YPointF to) {
-        return Coverage(size, [=](YDrawer& d) { d.PolyLineF(std::array{from, to}, kInk, kCopy); });
+        return Coverage(size, [=](YDrawer& d) { d.PolyLineF(std::array{from, to}, kInk, kPlain); });
     };
     EXPECT_EQ(lineF({4, 2}, {2.5, 0}, {0.5, 0}), (Levels{{128, 128, 128, 127}, {0, 0, 0, 0}}));
     EXPECT_EQ(lineF({2, 3}, {0.25, 9}, {0.25, 1}), (Levels{{0, 0}, {192, 63}, {192, 63}}));
@@ -72,8 +72,8 @@ TEST(Rectangles, DrawEachPixelOnce) {
 }
 
 TEST(Rectangles, HaveSmoothCorners) {
-    const Levels outline = Coverage({13, 9}, [](YDrawer& d) { d.RoundRectangle({0, 0, 12, 8}, 3, kInk, kCopy); });
-    const Levels filled = Coverage({13, 9}, [](YDrawer& d) { d.FillRoundRectangle({0, 0, 12, 8}, 3, kInk, kCopy); });
+    const Levels outline = Coverage({13, 9}, [](YDrawer& d) { d.RoundRectangle({0, 0, 12, 8}, 3, kInk, kPlain); });
+    const Levels filled = Coverage({13, 9}, [](YDrawer& d) { d.FillRoundRectangle({0, 0, 12, 8}, 3, kInk, kPlain); });
     const Levels outlineCorner{{0, 60, 211, 255, 255}, {60, 195, 44, 0, 0}, {211, 44, 0, 0, 0}, {255, 0, 0, 0, 0}};
     const Levels filledCorner{
         {0, 100, 213, 255, 255}, {100, 255, 255, 255, 255}, {213, 255, 255, 255, 255}, {255, 255, 255, 255, 255}};
@@ -87,21 +87,21 @@ TEST(Rectangles, HaveSmoothCorners) {
 }
 
 TEST(Circles, HaveSmoothEdges) {
-    EXPECT_EQ(Coverage({6, 6}, [](YDrawer& d) { d.Circle({}, 5, kInk, kCopy); }), (Levels{{0, 0, 0, 0, 0, 255},
-                                                                                          {0, 0, 0, 0, 26, 229},
-                                                                                          {0, 0, 0, 0, 107, 148},
-                                                                                          {0, 0, 0, 0, 255, 0},
-                                                                                          {0, 26, 107, 255, 0, 0},
-                                                                                          {255, 229, 148, 0, 0, 0}}));
+    EXPECT_EQ(Coverage({6, 6}, [](YDrawer& d) { d.Circle({}, 5, kInk, kPlain); }), (Levels{{0, 0, 0, 0, 0, 255},
+                                                                                           {0, 0, 0, 0, 26, 229},
+                                                                                           {0, 0, 0, 0, 107, 148},
+                                                                                           {0, 0, 0, 0, 255, 0},
+                                                                                           {0, 26, 107, 255, 0, 0},
+                                                                                           {255, 229, 148, 0, 0, 0}}));
     EXPECT_EQ(Coverage({3, 3},
                        [](YDrawer& d) {
-                           d.Circle({2, 2}, 2, kInk, kCopy);
+                           d.Circle({2, 2}, 2, kInk, kPlain);
                        }),
               (Levels{{0, 186, 255}, {186, 69, 0}, {255, 0, 0}}));
     EXPECT_EQ(
         Coverage({5, 4},
                  [](YDrawer& d) {
-                     d.FillCircle({2, 2}, 2, kInk, kCopy);
+                     d.FillCircle({2, 2}, 2, kInk, kPlain);
                  }),
         (Levels{
             {0, 194, 255, 194, 0}, {194, 255, 255, 255, 194}, {255, 255, 255, 255, 255}, {194, 255, 255, 255, 194}}));
@@ -135,12 +135,12 @@ TEST(Fills, GradientsRunOverTheWholeRectangleHoweverItIsClipped) {
     using enum YGradientDirection;
     EXPECT_EQ(Coverage({3, 2},
                        [](YDrawer& d) {
-                           d.FillRectangleGradient({-1, 0, 2, 1}, {}, kInk, Across, kCopy);
+                           d.FillRectangleGradient({-1, 0, 2, 1}, {}, kInk, Across, kPlain);
                        }),
               (Levels{{84, 169, 254}, {84, 169, 254}}));
     EXPECT_EQ(Coverage({1, 5},
                        [](YDrawer& d) {
-                           d.FillMirroredGradient({0, 0, 0, 4}, {}, kInk, Down, kCopy);
+                           d.FillMirroredGradient({0, 0, 0, 4}, {}, kInk, Down, kPlain);
                        }),
               (Levels{{0}, {126}, {254}, {254}, {0}}));
 }
