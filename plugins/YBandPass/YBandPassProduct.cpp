@@ -1,0 +1,16 @@
+#include "hosts/YProductDescriptor.h"
+#include "plugins/YBandPass/YBandPass2AudioEffectPlugin.h"
+
+Y_EXPORT intptr_t YBandPass2AudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
+    return YEffectInterface<YBandPass2AudioEffectPlugin>(effect, code, data);
+}
+
+constinit const YProductDescriptor kProduct{
+    .name = "YBandPass",
+    .tag = "YBa@",
+    .category = "Fx|Filter",
+    .effect = YBandPass2AudioEffectPluginInterface,
+    .editorSize = {500, 100},
+    .style = {kSilverBlueStyle.name, {"8787507C", "F9A002FF", "E7DE81DC", "2CE312FF"}},
+    .shell = {.upsampling = false, .randomButton = true},
+};
