@@ -18,6 +18,8 @@ public:
         changed_ = true;
         return differs;
     }
+    /// Null returns to the cell's own number.
+    void Bind(T* variable) { variable_ = variable; }
     void SetQuietly(T number) { (variable_ ? *variable_ : own_) = number; }
 
     bool IsChanged() const { return changed_; }

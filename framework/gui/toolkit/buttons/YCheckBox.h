@@ -23,7 +23,7 @@ public:
 
     YCheckBoxState GetState() const;
     bool IsChecked() const { return GetState() != YCheckBoxState::Off; }
-    /// These post no event. In a group, a box that is switched on switches the others off.
+    /// These post no event. In a group, any change makes the box the one that is on.
     void SetState(YCheckBoxState state);
     void SetChecked(bool on) { SetState(on ? YCheckBoxState::On : YCheckBoxState::Off); }
     void SetCheckReference(Binding state);

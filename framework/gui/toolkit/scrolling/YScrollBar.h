@@ -53,7 +53,7 @@ private:
     int GetBarLength() const { return Along(GetEffectiveSize(), axis_); }
     Span ComputeThumb(int arrowSize, int minimalLength) const;
     Part GetPart(YPoint point) const;
-    void Press(YPoint point);
+    void Operate(Part part);
     void DragThumb(YPoint point);
     bool HandleKey(const YSystemEvent& event);
 
