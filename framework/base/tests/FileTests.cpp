@@ -2,6 +2,7 @@
 #include "base/files/YFileList.h"
 #include "base/tests/support/Bytes.h"
 #include "base/tests/support/ExpectFailure.h"
+#include "tests/support/Emulation.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
@@ -135,9 +136,7 @@ TEST(File, MakesLinks) {
 }
 
 TEST(File, RunsAProgramInItsOwnFolder) {
-#if defined(_WIN32) && !defined(_WIN64)
-    GTEST_SKIP() << "An emulated 32-bit program cannot start another.";
-#endif
+    SKIP_WHEN_EMULATED();
     const YTest::TemporaryFolder folder;
     const YString current = YFile::GetCurrentDirectory();
 #ifdef _WIN32

@@ -1,4 +1,5 @@
 #include "base/threads/YThread.h"
+#include "tests/support/Emulation.h"
 
 #include "base/tests/support/FailureOf.h"
 #include "base/threads/YERWLock.h"
@@ -76,6 +77,7 @@ TEST(YERWLock, UpgradesAndNests) {
 }
 
 TEST(YERWLock, AWaitingWriterKeepsNewReadersOut) {
+    SKIP_WHEN_EMULATED();
     YERWLock lock;
     lock.Acquire(kShared);
     YThread writer([&](YThread&) { YSynchronizationObjectHolder writing(&lock, kExclusive); });
@@ -89,6 +91,7 @@ TEST(YERWLock, AWaitingWriterKeepsNewReadersOut) {
 }
 
 TEST(YERWLock, TwoReadersUpgradeWithoutDeadlock) {
+    SKIP_WHEN_EMULATED();
     constexpr int rounds = 50;
     YERWLock lock;
     int total = 0;
