@@ -10,3 +10,16 @@ function(tavolin_embed target name file)
     target_sources(${target} PRIVATE ${folder}/${name}.cpp)
     target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
 endfunction()
+
+# tavolin_embed_art(TARGET NAME KIND FOLDER)
+# The same for a resource container that the packer makes from resources/FOLDER. KIND is "styles" or "pictures".
+function(tavolin_embed_art target name kind folder)
+    find_program(TAVOLIN_PYTHON python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+    set(packer ${PROJECT_SOURCE_DIR}/tools/packer/pack.py)
+    set(folder ${PROJECT_SOURCE_DIR}/resources/${folder})
+    set(container ${PROJECT_BINARY_DIR}/generated/${name}.yrf)
+    file(GLOB art CONFIGURE_DEPENDS ${folder}/*)
+    add_custom_command(OUTPUT ${container} COMMAND ${TAVOLIN_PYTHON} ${packer} ${kind} ${folder} ${container}
+                       DEPENDS ${packer} ${art} VERBATIM)
+    tavolin_embed(${target} ${name} ${container})
+endfunction()

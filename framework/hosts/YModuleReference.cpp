@@ -2,6 +2,7 @@
 
 #include "base/module/YModule.h"
 #include "base/threads/YLock.h"
+#include "embedded/GlobalResources.h"
 
 #include <mutex>
 
@@ -20,6 +21,7 @@ std::unique_ptr<YModule> CreateEffectsModule() {
 
 void DescribeLibrary() {
     GetLibraryState().createModule = CreateEffectsModule;
+    GetLibraryState().resources = GlobalResources();
 }
 
 YModuleReference::YModuleReference() {
