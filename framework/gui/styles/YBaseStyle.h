@@ -12,7 +12,7 @@ class YResourceContainer;
 class YBaseStyle : public YStyle {
 public:
     /// The configuration windows lie in a higher layer, which sets this. True when the user changed anything.
-    static constinit inline bool (*showConfiguration)(YBaseStyle& style, YControl& owner) = nullptr;
+    static inline bool (*showConfiguration)(YBaseStyle& style, YControl& owner) = nullptr;
 
     YBaseStyle();
     ~YBaseStyle() override;
