@@ -1,6 +1,7 @@
 #include "values/YReadOuts.h"
 
 #include "base/text/YFormatter.h"
+#include "base/text/YNoteNames.h"
 #include "values/YValue.h"
 
 #include <algorithm>
@@ -132,8 +133,7 @@ std::optional<double> ParseMilliseconds(const YString& text) {
 }
 
 YString FormatMIDINote(int note) {
-    static constexpr const char* kNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    return note < 0 || note > 127 ? YString() : kNames[note % 12] + FormatInteger(note / 12);
+    return note < 0 || note > 127 ? YString() : kNoteNames[note % 12] + FormatInteger(note / 12);
 }
 
 std::optional<int> ParseMIDINote(const YString& text) {

@@ -30,7 +30,7 @@ Signal Impulse(int length, int position) {
     return signal;
 }
 
-std::complex<double> Component(Samples samples, double frequency, double sampleRate) {
+std::complex<double> Component(SignalView samples, double frequency, double sampleRate) {
     const auto length = double(samples.size());
     const auto step = std::polar(1.0, -kTurn * frequency / sampleRate), windowStep = std::polar(1.0, kTurn / length);
     std::complex<double> sum, probe = 1, window = 1;
@@ -42,20 +42,20 @@ std::complex<double> Component(Samples samples, double frequency, double sampleR
     return 2.0 * sum / length;
 }
 
-double RMS(Samples samples) {
+double RMS(SignalView samples) {
     const double energy =
         std::accumulate(samples.begin(), samples.end(), 0.0, [](double sum, double x) { return sum + x * x; });
     return std::sqrt(energy / double(samples.size()));
 }
 
-double Peak(Samples samples) {
+double Peak(SignalView samples) {
     double peak = 0;
     for (const double sample : samples)
         peak = std::isfinite(sample) ? std::max(peak, std::abs(sample)) : INFINITY;
     return peak;
 }
 
-double LargestDifference(Samples a, Samples b) {
+double LargestDifference(SignalView a, SignalView b) {
     if (a.size() != b.size())
         return INFINITY;
     Signal difference(a.size());
@@ -63,7 +63,7 @@ double LargestDifference(Samples a, Samples b) {
     return Peak(difference);
 }
 
-int PeakPosition(Samples samples) {
+int PeakPosition(SignalView samples) {
     return int(std::ranges::max_element(samples, {}, [](float x) { return std::abs(x); }) - samples.begin());
 }
 

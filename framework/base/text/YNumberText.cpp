@@ -3,6 +3,7 @@
 #include "base/YException.h"
 #include "base/text/YCharacter.h"
 #include "base/text/YFormatScanner.h"
+#include "base/text/YNoteNames.h"
 #include "base/text/YTranslation.h"
 
 #include <algorithm>
@@ -99,13 +100,12 @@ YString FormatDuration(double seconds) {
 }
 
 YString FormatNoteName(double frequency) {
-    static constexpr const char* names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
     constexpr double frequencyOfC5 = 523.2511306011972; // 440 Hz and three semitones.
     constexpr int lowestOctave = -100;
     const double semitones = RoundHalfUp(12 * std::log2(frequency / frequencyOfC5) + 60) - 12 * lowestOctave;
     if (!std::isfinite(semitones) || semitones < 0)
         return {};
-    return names[int(semitones) % 12] + FormatInteger(int(semitones) / 12 + lowestOctave);
+    return kNoteNames[int(semitones) % 12] + FormatInteger(int(semitones) / 12 + lowestOctave);
 }
 
 int HexDigitValue(char16_t digit) {

@@ -9,8 +9,8 @@ struct Entity {
     std::u16string_view name;
 };
 
-constexpr Entity kEntities[] = {{u'&', u"amp"},   {u'<', u"lt"},   {u'>', u"gt"},
-                                {u'\'', u"apos"}, {u'"', u"quot"}, {u'\n', u"#10"}};
+constexpr Entity kEntities[] = {{u'&', u"amp"},  {u'<', u"lt"},   {u'>', u"gt"},  {u'\'', u"apos"},
+                                {u'"', u"quot"}, {u'\n', u"#10"}, {u'\r', u"#13"}};
 
 /// XML 1.0 has no way to write the others.
 bool IsXMLCharacter(char16_t unit) {

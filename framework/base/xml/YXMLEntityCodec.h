@@ -2,7 +2,7 @@
 
 #include "base/text/YString.h"
 
-/// The six entities of our mark-up: amp, lt, gt, apos, quot and #10.
+/// The entities of our mark-up: amp, lt, gt, apos, quot, #10 and #13.
 namespace YXMLEntityCodec {
 
 /// Names match in any case, and the character after a name is taken to be its ";". Other references stay as they are.

@@ -89,7 +89,8 @@ double YEqualizerAutomation::GetValue(int index) const {
 }
 
 YString YEqualizerAutomation::GetName(int index) const {
-    return Format("Equalizer band {0} - {1} {0}", index / kFieldCount + 1, kBandFields[FieldOf(index)].name);
+    const int number = index / kFieldCount + 1;
+    return Format("Equalizer band {0} - {1} {2}", number, kBandFields[FieldOf(index)].name, number);
 }
 
 YString YEqualizerAutomation::GetValueText(int index) const {

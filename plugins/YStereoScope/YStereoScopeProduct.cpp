@@ -1,0 +1,23 @@
+#include "hosts/YProductDescriptor.h"
+#include "plugins/YStereoScope/YStereoScopeAudioEffectPlugin.h"
+
+Y_EXPORT intptr_t YStereoScopeAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
+    return YEffectInterface<YStereoScopeAudioEffectPlugin>(effect, code, data);
+}
+
+constinit const YProductDescriptor kProduct{
+    .name = "YStereoScope",
+    .tag = "YSSc",
+    .category = "Fx|Stereo",
+    .effect = YStereoScopeAudioEffectPluginInterface,
+    .editorSize = {410, 100},
+    .features = kMinimalFeatures,
+    .shell = {.upsampling = false,
+              .automaticGain = false,
+              .channelModes = false,
+              .presetsBar = false,
+              .presetExchange = false,
+              .automationProtection = false,
+              .settingsEntry = false,
+              .editorModeEntries = false},
+};
