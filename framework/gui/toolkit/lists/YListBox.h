@@ -157,8 +157,6 @@ protected:
     virtual void PaintItem(YDrawer& drawer, const YRect& row, int index);
     /// `rect` is what the check box leaves of the row.
     virtual void PaintItemContent(YDrawer& drawer, const YRect& rect, int index);
-    /// A press, a key or the wheel has designated an item, which need not exist.
-    virtual void SelectFromInput(const YSystemEvent& event, int index);
 
     /// A check box with its margins.
     int GetCheckBoxRoom() const;
@@ -177,18 +175,24 @@ private:
     /// How many items lie side by side in consecutive order.
     int GetRowLength() const;
     int MeasureItemHeight(YDrawer& drawer, int index) const;
-    Page LayOutFixed(int rowHeight) const;
     Page LayOutMeasured(int first) const;
+    void UpdateFixedRows(int rowHeight);
+    void UpdateMeasuredRows();
     int ClampTopIndex(int index) const;
     void UpdateScrollBars();
-    int MeasuredItemAtPoint(YPoint point, int column) const;
+    /// Counted from the first visible item.
+    int FindMeasuredPlace(int column, int y) const;
 
     void HandlePress(const YSystemEvent& event);
+    void EndPress();
     void HandleWheel(const YSystemEvent& event);
     bool HandleKey(const YSystemEvent& event);
     bool HandleEnter(bool down);
-    int GetKeyTarget(int key) const;
+    /// Nothing for a key that does not move the current item.
+    std::optional<int> GetKeyTarget(int key) const;
     int GetNeighbourInRow(int direction) const;
+    /// A press, a key or the wheel has designated an item, which need not exist.
+    void SelectFromInput(const YSystemEvent& event, int index);
     void DragTo(int target);
     void MoveSelectedItems(int distance);
 

@@ -5,6 +5,9 @@
 
 #include <any>
 
+/// The bound of row heights, column widths and their counts, which keeps their products in range.
+inline constexpr int kMaximumItemExtent = 10000;
+
 /// A row of a list box, tree or menu. As it is, it shows the content that it holds; an item that is a view of something
 /// else overrides `GetContent`, and where need be `GetText` and the check.
 class YListItem : public YObject {

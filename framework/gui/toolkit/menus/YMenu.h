@@ -59,7 +59,6 @@ protected:
     void LoadItem(const YXMLItem& element) override;
     int GetRowHeight() const override { return rowHeight_; }
     void PaintItemContent(YDrawer& drawer, const YRect& rect, int index) override;
-    void SelectFromInput(const YSystemEvent& event, int index) override;
 
 private:
     // They would take items of any kind.
@@ -67,6 +66,9 @@ private:
     using YListBox::SetItems;
 
     void PrepareToOpen(YControl* owner, YPoint screenPoint);
+    /// Runs what makes windows of the chain come or go. The focus may pass through nowhere meanwhile.
+    template <class Change>
+    void ChangeWindows(Change change);
     void FitToItems(YSize room);
     int GetArrowRoom() const;
     /// -1 where there is none.
@@ -77,7 +79,8 @@ private:
     void CloseSubmenu();
     void EndMenu(YModalValue code);
     bool HandleMenuKey(const YSystemEvent& event);
-    void HandleFocusLost(const YControl* other);
+    bool HandleSideKey(const YSystemEvent& event);
+    void HandleFocusLost(const YSystemEvent& event);
 
     YItemRef<YMenuItem> chosenItem_;
     int resultValue_ = kNoResult;
@@ -87,6 +90,5 @@ private:
     YSize contentSize_;
     int rowHeight_ = 1;
     bool hasSubmenus_ = false;
-    /// Windows of the chain come or go, and the focus may pass through nowhere meanwhile.
     bool changingWindows_ = false;
 };

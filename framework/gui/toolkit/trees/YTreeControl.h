@@ -126,7 +126,7 @@ private:
     void PaintLines(YDrawer& drawer, const YRect& row, Item& item) const;
 
     void HandlePress(YPoint point, bool doubleClick);
-    void HandleKey(int key);
+    bool HandleKey(const YSystemEvent& event);
     void MoveFocusTo(Item* item);
     void MoveFocusByPage(Step step);
 
