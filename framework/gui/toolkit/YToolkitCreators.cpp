@@ -5,8 +5,10 @@
 #include "gui/toolkit/buttons/YRepeaterButton.h"
 #include "gui/toolkit/containers/YSplitter.h"
 #include "gui/toolkit/containers/YTabSet.h"
+#include "gui/toolkit/menus/YMenuBar.h"
 #include "gui/toolkit/scrolling/YScroller.h"
 #include "gui/toolkit/scrolling/YZoomer.h"
+#include "gui/toolkit/trees/YTreeControl.h"
 #include "gui/toolkit/values/YKnob.h"
 #include "gui/toolkit/values/YSelector.h"
 #include "gui/toolkit/values/YSwitcher.h"
@@ -22,6 +24,10 @@ void RegisterToolkitCreators() {
     YXmlLoader::RegisterControl<YKnob>("knob");
     YXmlLoader::RegisterControl<YSwitcher>("switcher");
     YXmlLoader::RegisterControl<YSelector>("selector");
+
+    YXmlLoader::RegisterControl<YListBox>("listbox");
+    YXmlLoader::RegisterControl<YTreeControl>("treecontrol");
+    YXmlLoader::RegisterControl<YMenuBar>("menubar");
 
     YXmlLoader::RegisterControl<YScrollBar>("scrollbar");
     YXmlLoader::RegisterControl<YScroller>("scroller");
