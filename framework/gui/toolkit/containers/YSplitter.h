@@ -16,7 +16,7 @@ public:
     YControl* GetCell(int column, int row) const;
     /// Columns lie along X, and rows along Y.
     int GetBandCount(YAxis axis) const { return int(bands_[axis].size()); }
-    double GetBandSize(YAxis axis, int index) const { return bands_[axis].at(size_t(index)).size; }
+    double GetBandSize(YAxis axis, int index) const { return bands_[axis].at(size_t(index)); }
     /// The index of the bar between columns and of that between rows; -1 for none. Bar i follows band i.
     YPerAxis<int> HitTestSeparators(YPoint point) const;
 
@@ -33,11 +33,8 @@ public:
     void LoadState(const YXMLItem& element) override;
 
 private:
-    /// A column or row.
-    struct Band {
-        double size = 100;
-    };
-
+    bool HasCell(int column, int row) const;
+    bool IsDragging() const { return dragged_.x >= 0 || dragged_.y >= 0; }
     int GetBarSize(YAxis axis) const;
     int GetMinimum(YAxis axis, int index) const;
     /// From the client rectangle's edge; one past the last band gives where another would start.
@@ -46,7 +43,8 @@ private:
     void FitSizes(YAxis axis, int available);
     void MoveSeparator(YAxis axis, int index, int position);
 
-    YPerAxis<std::vector<Band>> bands_;
+    /// The sizes of the columns and rows, in pixels.
+    YPerAxis<std::vector<double>> bands_;
     /// By row, then column.
     std::vector<std::vector<YControlRef<>>> cells_;
     YPerAxis<int> dragged_{-1, -1}, grabOffset_;

@@ -69,6 +69,7 @@ protected:
 
 private:
     YButton& AddArrow(const YString& id, YStdIcon icon, int direction);
+    int ClampIndex(int index) const;
     int GetCaptionWidth(const Tab& tab) const;
     std::vector<YRect> GetTabRects() const;
     YRect GetTabButtonRect(YRect tab) const;
@@ -76,6 +77,7 @@ private:
     void PaintTabWithBackground(YDrawer& drawer, int index, const YRect& rect);
     bool ShowSelectedPage();
     void SelectionChanged();
+    void ShowArrowButtons();
     void UpdateArrowButtons();
     void Scroll(int direction);
     void OnPress(YPoint point);

@@ -54,6 +54,8 @@ public:
 protected:
     /// Steps for each pixel of a coarse drag.
     static constexpr int kCoarseSteps = 4;
+    static constexpr const char* kRestoreHelp =
+        "<control>Esc or Backspace keys</control> restore the original value when hit during dragging.";
 
     YControlValue(YControl* parent, const YString& id, YControlType type, Value value, Value maxValue = {});
 
@@ -66,10 +68,14 @@ protected:
     void BeginPositionDrag() { BeginDrag({}, 0); }
     void EndDrag() { drag_.reset(); }
     bool IsStepDragging() const { return drag_ && drag_->stepsPerPixel != 0; }
+    /// Whether a click with these `YButtons` types a value.
+    bool WantsTyping(uint8_t buttons, bool overText) const {
+        return typingAllowed && (overText || (buttons & YButtons::Shift));
+    }
     /// The cursor of a control that is dragged up and down, at a point where a click would type or not.
     Cursor GetStepCursor(bool overText) const;
 
-    /// The wheel, the moves of a step drag, and the keys that step; and the end of a drag that was broken off.
+    /// The wheel, the moves of a step drag, and the keys that step.
     bool HandleStepInput(const YSystemEvent& event, End end = End::Value, int stepsPerNotch = 1);
     /// Escape and Backspace go back to where a drag began.
     bool HandleRestoreKey(const YSystemEvent& event);
@@ -79,6 +85,9 @@ protected:
     void DescribeRestoringAndTyping(YXMLItem& collector) const;
 
 private:
+    /// No screen holds the menu of a value with more.
+    static constexpr int kMaximumMenuSteps = 2048;
+
     struct Drag {
         YPoint anchor;
         /// 0 in a position drag.

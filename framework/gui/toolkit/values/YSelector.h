@@ -21,7 +21,6 @@ public:
     /// Its steps replace all entries.
     void SetValue(YOwnedPointer<YValue> value);
     void AddEntry(YContent content);
-    void SetEntry(int index, YContent content);
     int GetEntryCount() const { return int(entries_.size()); }
 
     int GetSelected() const;
@@ -47,7 +46,8 @@ public:
     void LoadState(const YXMLItem& element) override;
 
 private:
-    void Select(int index);
+    /// True when that changed the index or the value.
+    bool Select(int index);
     void SetHoverEntry(int index);
     void PaintEntry(YDrawer& drawer, int index, YColor shade);
 

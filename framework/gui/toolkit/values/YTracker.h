@@ -11,13 +11,12 @@ public:
     bool textStrip = true;
 
     YControlFace GetFace() const override;
-    void PaintContent(YDrawer& drawer) override;
     void AppendHelp(YXMLItem& collector) const override;
     bool HandleMouseEvent(const YSystemEvent& event) override;
     Cursor GetCursor(YPoint pointInControl) const override;
 
 private:
-    bool WantsTyping(YPoint point, uint8_t buttons) const;
+    bool IsOverText(YPoint point) const;
     void Press(const YSystemEvent& event, End end);
     void Release(const YSystemEvent& event, End end);
     void FollowPointer(const YSystemEvent& event, End end);

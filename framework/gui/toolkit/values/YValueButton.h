@@ -9,7 +9,8 @@ public:
 
     /// A click opens the value menu. Set at construction for a value of up to 19 steps.
     bool menuMode = false;
-    /// A click goes to the next step, and a right click to the previous one. With Ctrl it is as if this were clear.
+    /// A click goes to the next step, and a right click to the previous one. With Ctrl they do what they would without
+    /// it.
     bool cycleMode = false;
 
     void AppendHelp(YXMLItem& collector) const override;
