@@ -199,11 +199,8 @@ Adapter::SubBlockLimits Adapter::PreProcess() {
 void Adapter::Process(const float* const* inputs, float* const* outputs, int count) {
     const int channelCount = GetProcessedChannelCount();
     const YTransport time = FollowsHostTransport() ? GetTransport() : YTransport();
-    if (modulators_) {
-        for (YPhaseSyncGroup& group : blockState_.phaseSync)
-            group.Roll();
+    if (modulators_)
         modulators_->Process(time, inputs, count, channelCount);
-    }
     for (YMultiParameter& multiParameter : AllMultiParameters())
         if (multiParameter.IsAnimating())
             multiParameter.Advance(count / GetProcessingRate());

@@ -1,4 +1,5 @@
 #include "hosts/YProductDescriptor.h"
+#include "modulators/YModulators.h"
 #include "plugins/YBandPass/YBandPass2AudioEffectPlugin.h"
 
 Y_EXPORT intptr_t YBandPass2AudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
@@ -12,5 +13,6 @@ constinit const YProductDescriptor kProduct{
     .effect = YBandPass2AudioEffectPluginInterface,
     .editorSize = {500, 100},
     .style = {kSilverBlueStyle.name, {"8787507C", "F9A002FF", "E7DE81DC", "2CE312FF"}},
+    .features = {.createModulators = CreateModulators},
     .shell = {.upsampling = false, .randomButton = true},
 };

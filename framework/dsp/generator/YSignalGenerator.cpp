@@ -97,6 +97,14 @@ void YSignalGenerator::Load(const YXMLItem& item) {
     UpdateWaveform();
 }
 
+void YSignalGenerator::StoreChild(const YStoreContext& parent, const YString& name) {
+    const YStoreContext child = parent.ChildOrEmpty(name);
+    if (parent.IsStoring())
+        Store(child.GetItem());
+    else
+        Load(child.GetItem());
+}
+
 void YSignalGenerator::SerializeAll(YStoreContext& context) {
     Serialize(context);
     context.Store("CurrentPresetIndex", currentPresetIndex);

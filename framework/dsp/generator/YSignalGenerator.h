@@ -64,6 +64,8 @@ public:
     bool Store(YXMLItem& item);
     /// Rebuilds.
     void Load(const YXMLItem& item);
+    /// Either of the two, in a sub-item. One that is absent loads as an empty one.
+    void StoreChild(const YStoreContext& parent, const YString& name);
     /// Over the presets that all generators share. It must not outlive this one.
     std::unique_ptr<YPresetManager> CreatePresetManager();
 

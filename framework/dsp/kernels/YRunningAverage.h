@@ -9,6 +9,8 @@ class YRunningAverage {
 public:
     /// Takes the integer part, at least 1, and clears the window.
     void SetLength(double length);
+    /// After this, no length up to the given one allocates.
+    void Reserve(double length) { ring_.reserve(static_cast<std::size_t>(length) + 1); }
     int GetLength() const { return static_cast<int>(ring_.size()); }
     void Clear();
 

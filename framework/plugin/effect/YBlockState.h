@@ -6,22 +6,6 @@
 /// The most channels that an effect is given. Side-chain channels follow at this offset among the inputs.
 inline constexpr int kMaxChannels = 8;
 
-/// Keeps the oscillators of one sync group in step. The first member to run leads it.
-struct YPhaseSyncGroup {
-    bool hasLeader = false;
-    /// Members that have run in this sub-block, and how many had when the leader registered.
-    int calls = 0, leaderCalls = 0;
-    /// Cycles, and cycles per sample.
-    double phase = 0, nextPhase = 0, step = 0;
-
-    /// Between sub-blocks.
-    void Roll() {
-        hasLeader = hasLeader && calls >= leaderCalls;
-        phase = nextPhase;
-        calls = 0;
-    }
-};
-
 /// What the plug-in and its effect share while processing. What is not atomic is guarded by the effect's lock.
 struct YBlockState {
     /// 7.10.0, a byte each.
@@ -37,7 +21,6 @@ struct YBlockState {
     std::atomic<bool> midSide = false;
     /// The version of the settings last loaded.
     int version = kCurrentVersion;
-    std::array<YPhaseSyncGroup, 4> phaseSync{};
     /// By channel, the gain that a dynamics effect applied in this block, for the meter; 1 is no reduction.
     std::array<double, kMaxChannels> gainReduction{1, 1, 1, 1, 1, 1, 1, 1};
 };

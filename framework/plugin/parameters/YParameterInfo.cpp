@@ -144,8 +144,13 @@ void YParameterInfo::Load(const YXMLItem& item, bool inGroup) {
 }
 
 void YParameterInfo::StoreAs(const YStoreContext& context, const YString& key, double omitted) {
-    double value = Setting();
-    context.Store(key, value, omitted);
-    if (context.IsLoading())
-        Set(range.type == Switch || range.type == Group ? value != 0 : value);
+    const auto store = [&]<class T>(T value) {
+        context.Store(key, value, T(omitted));
+        if (context.IsLoading())
+            Set(range.type == Switch || range.type == Group ? value != 0 : double(value));
+    };
+    if (range.type == Continuous)
+        store(Setting());
+    else
+        store(int64_t(Setting()));
 }
