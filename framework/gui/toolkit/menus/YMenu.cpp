@@ -40,8 +40,9 @@ YMenuItem& YMenu::AddItem(const YString& text, std::optional<YStdIcon> icon, int
 }
 
 void YMenu::AddSeparator() {
-    auto line = std::make_unique<YMenuItem>(YContent::FromMarkup("<hline>"));
-    line->content.Edit().alignment = YAlignment::Left;
+    // The cell centres the line without making it any shorter.
+    auto line =
+        std::make_unique<YMenuItem>(YContent::FromMarkup("<tr height=100%><td valign=center><hline></td></tr>"));
     line->enabled = line->hasCheckBox = false;
     AddItem(std::move(line));
 }
@@ -209,7 +210,8 @@ void YMenu::EndMenu(YModalValue code) {
             submenu->CloseChain();
         // Whoever hears of it may delete the menu.
         if (first.ownerBar_)
-            first.ownerBar_->DispatchEvent({.kind = YSystemEvent::MenuClosed, .other = first.GetSystemWindow(), .code = int(code)});
+            first.ownerBar_->DispatchEvent(
+                {.kind = YSystemEvent::MenuClosed, .other = first.GetSystemWindow(), .code = int(code)});
         else
             first.EndModal(code);
     });
@@ -237,8 +239,7 @@ bool YMenu::HandleKeyEvent(YControl* child, const YSystemEvent& event) {
 bool YMenu::HandleMouseEvent(const YSystemEvent& event) {
     switch (event.kind) {
     case YSystemEvent::KeyDown:
-    case YSystemEvent::KeyUp:
-        return HandleMenuKey(event) || YListBox::HandleMouseEvent(event);
+    case YSystemEvent::KeyUp: return HandleMenuKey(event) || YListBox::HandleMouseEvent(event);
     case YSystemEvent::Focus:
         if (!event.gained)
             HandleFocusLost(event);
@@ -247,8 +248,7 @@ bool YMenu::HandleMouseEvent(const YSystemEvent& event) {
         // The item may be current already, or disabled; neither posts `OnSelect`.
         OpenItemSubmenu(FindItemUnder(ToLocal(event)));
         return YListBox::HandleMouseEvent(event);
-    default:
-        return YListBox::HandleMouseEvent(event);
+    default: return YListBox::HandleMouseEvent(event);
     }
 }
 
@@ -265,10 +265,8 @@ bool YMenu::HandleMenuKey(const YSystemEvent& event) {
             CancelMenu();
         return true;
     case YKey::Left:
-    case YKey::Right:
-        return !down || HandleSideKey(event);
-    default:
-        return false;
+    case YKey::Right: return !down || HandleSideKey(event);
+    default: return false;
     }
 }
 
@@ -279,7 +277,8 @@ bool YMenu::HandleSideKey(const YSystemEvent& event) {
         OpenItemSubmenu(GetSelected());
         if (openSubmenu_)
             openSubmenu_->ActivateWindow();
-    } else if (const int column = GetSelected() % GetColumnCount(); right ? column < GetColumnCount() - 1 : column > 0) {
+    } else if (const int column = GetSelected() % GetColumnCount();
+               right ? column < GetColumnCount() - 1 : column > 0) {
         // Or no key would reach the other columns.
         return false;
     } else if (!right && parentMenu_) {

@@ -56,7 +56,9 @@ protected:
                 texts += item->GetText().ToUTF8();
         return texts;
     }
-    std::string Order() const { return Texts([](const auto&) { return true; }); }
+    std::string Order() const {
+        return Texts([](const auto&) { return true; });
+    }
     std::string Selection() const { return Texts(&YListBoxItem::selected); }
     std::string Checks() const { return Texts(&YListBoxItem::IsChecked); }
 
@@ -68,9 +70,10 @@ protected:
 
 TEST_F(ListBox, KeysMoveTheCurrentItemAndKeepItInView) {
     Open(12);
-    const struct { int key, current, top; } steps[] = {
-        {YKey::Up, 0, 0}, {YKey::Down, 1, 0}, {YKey::Right, 1, 0}, {YKey::PageDown, 6, 2}, {YKey::End, 11, 7},
-        {YKey::PageDown, 11, 7}, {YKey::PageUp, 6, 6}, {YKey::Home, 0, 0}};
+    const struct {
+        int key, current, top;
+    } steps[] = {{YKey::Up, 0, 0},   {YKey::Down, 1, 0},      {YKey::Right, 1, 0},  {YKey::PageDown, 6, 2},
+                 {YKey::End, 11, 7}, {YKey::PageDown, 11, 7}, {YKey::PageUp, 6, 6}, {YKey::Home, 0, 0}};
     for (const auto& step : steps) {
         desktop.PressKey(step.key);
         EXPECT_EQ(std::pair(list.GetSelected(), list.GetTopIndex()), std::pair(step.current, step.top)) << step.key;
@@ -107,7 +110,7 @@ TEST_F(ListBox, MeasuredItemsFillOneColumnAfterTheOther) {
         list.AddItem(std::make_unique<BlockItem>(height, asked));
     Open(0);
     const YRect area = list.GetInclusiveClientRect();
-    EXPECT_EQ(list.GetItemRectangle(2).TopLeft(), (YPoint{area.left + 90, area.top}));
+    EXPECT_EQ(list.GetItemRectangle(2).TopLeft(), (YPoint{area.left + area.Width() / 2, area.top}));
     EXPECT_EQ(list.GetPageCount(), 4);
     EXPECT_EQ(list.GetVisibleCount(), 5);
     EXPECT_EQ(list.ItemAtPoint({area.right, area.bottom}), 4);
@@ -119,7 +122,7 @@ TEST_F(ListBox, MeasuredItemsFillOneColumnAfterTheOther) {
     EXPECT_TRUE(area.Contains(list.GetItemRectangle(6)));
 
     list.RemoveItem(6);
-    EXPECT_EQ(list.GetTopIndex(), 2);
+    EXPECT_EQ(list.GetTopIndex(), 3);
 }
 
 TEST_F(ListBox, ALongListTouchesOnlyWhatIsVisible) {

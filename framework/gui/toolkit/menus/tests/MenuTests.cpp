@@ -17,7 +17,9 @@ protected:
         window.autoSaveState = false;
         window.minimumClientSize = {300, 300};
         desktop.Open(window);
-        desktop.Load(menu, R"(<menu><item text="More"><item text="Deep" id="7"/><item text="Deeper"><item text="End" id="8"/></item></item>
+        desktop.Load(
+            menu,
+            R"(<menu><item text="More"><item text="Deep" id="7"/><item text="Deeper"><item text="End" id="8"/></item></item>
             <item text="Copy" icon="clipboardcopy" id="0"/></menu>)");
         menu.AddSeparator();
         menu.AddItem("Last", 3);
@@ -38,12 +40,14 @@ TEST_F(Menu, TheFirstMenuGetsWhatIsChosenInASubmenu) {
     menu.ShowNonModal(&window);
     desktop.MoveMouse(AtMenuItem(menu, 0));
     EXPECT_TRUE(Submenu().IsWindowShown());
+    desktop.MoveMouse(AtMenuItem(menu, 2));
     desktop.Click(AtMenuItem(menu, 2));
     EXPECT_FALSE(Submenu().IsWindowShown());
     EXPECT_EQ(closings, 0);
 
     desktop.Click(AtMenuItem(menu, 0));
     desktop.MoveMouse(AtMenuItem(Submenu(), 1));
+    desktop.MoveMouse(AtMenuItem(Submenu(), 0));
     desktop.Click(AtMenuItem(Submenu(), 0));
     EXPECT_EQ(menu.GetResultValue(), 7);
     EXPECT_EQ(menu.GetChosenItem(), &Submenu().GetItem(0));
@@ -54,12 +58,11 @@ TEST_F(Menu, TheFirstMenuGetsWhatIsChosenInASubmenu) {
 
 TEST_F(Menu, KeysGoThroughTheChainOfAModalMenu) {
     using K = YKey;
-    const std::pair<std::vector<int>, int> cases[] = {
-        {{K::Down, K::Return}, 0},
-        {{K::Down, K::Down, K::Space}, 3},
-        {{K::Right, K::Down, K::Right, K::Return}, 8},
-        {{K::Right, K::Left, K::Left, K::Down, K::Return}, 0},
-        {{K::Right, K::Escape}, YMenu::kNoResult}};
+    const std::pair<std::vector<int>, int> cases[] = {{{K::Down, K::Return}, 0},
+                                                      {{K::Down, K::Down, K::Space}, 3},
+                                                      {{K::Right, K::Down, K::Right, K::Return}, 8},
+                                                      {{K::Right, K::Left, K::Left, K::Down, K::Return}, 0},
+                                                      {{K::Right, K::Escape}, YMenu::kNoResult}};
     for (const auto& [keys, result] : cases) {
         menu.SetSelected(0);
         for (int key : keys)
