@@ -13,13 +13,15 @@ enum Corner : size_t { TopLeft, TopRight, BottomLeft, BottomRight };
 
 YLayoutSize MeasureStrip(YLayout& strip) {
     YLayoutSize size;
-    strip.ComputeSize(size, YLayout::SizeComputer::Minimal);
+    if (std::ranges::any_of(strip.GetItems(), &YControl::IsVisible))
+        strip.ComputeSize(size, YLayout::SizeComputer::Minimal);
     return size;
 }
 
 } // namespace
 
-YLayoutCorner::YLayoutCorner(YControl& owner) : YLayout(owner), left_(owner), right_(owner), top_(owner), bottom_(owner) {}
+YLayoutCorner::YLayoutCorner(YControl& owner)
+    : YLayout(owner), left_(owner), right_(owner), top_(owner), bottom_(owner) {}
 
 YLayoutClient& YLayoutCorner::GetStrip(Target target) {
     switch (target) {
@@ -94,14 +96,17 @@ YRect YLayoutCorner::Arrange(const YRect& area) {
     bottom_.Arrange({inner.left + gap(BottomLeft), inner.bottom + 1, inner.right - gap(BottomRight), area.bottom});
 
     const auto clearance = [spacing](int thickness) { return thickness > 0 ? spacing : 0; };
-    return {inner.left + clearance(low.width), inner.top + clearance(low.height), inner.right - clearance(high.width), inner.bottom - clearance(high.height)};
+    return {inner.left + clearance(low.width), inner.top + clearance(low.height), inner.right - clearance(high.width),
+            inner.bottom - clearance(high.height)};
 }
 
 void YLayoutCorner::ComputeSize(YLayoutSize& size, SizeComputer) {
     const auto [low, high, need] = ComputeEdges();
     const auto count = [this](Corner a, Corner b) { return (corners_[a] != nullptr) + (corners_[b] != nullptr); };
-    size.TakeStrip(YAxis::X, low.width + high.width + GetSpacing() * std::max(count(TopLeft, BottomLeft), count(TopRight, BottomRight)));
-    size.TakeStrip(YAxis::Y, low.height + high.height + GetSpacing() * std::max(count(TopLeft, TopRight), count(BottomLeft, BottomRight)));
+    size.TakeStrip(YAxis::X, low.width + high.width +
+                                 GetSpacing() * std::max(count(TopLeft, BottomLeft), count(TopRight, BottomRight)));
+    size.TakeStrip(YAxis::Y, low.height + high.height +
+                                 GetSpacing() * std::max(count(TopLeft, TopRight), count(BottomLeft, BottomRight)));
     size.need = Larger(size.need, need);
     size.ClearGaps();
 }

@@ -46,9 +46,12 @@ void YScroller::LoadFromXML(const YXMLItem& element) {
 
 YSize YScroller::GetContentSize() const {
     YSize size;
+    // The layout keeps this clear beside a bar, but does not ask for it.
+    const int clearance = GetMetric(YStdSize::DefLayoutSpace) + GetMetric(YStdSize::ScrollerLayoutSpace);
     for (YAxis axis : kAxes)
         if (!bars_[axis]->IsVisible())
-            Along(size, axis) = Along(container_.minimumSize, axis);
+            Along(size, axis) =
+                Along(container_.minimumSize, axis) + (bars_[Across(axis)]->IsVisible() ? clearance : 0);
     return size;
 }
 

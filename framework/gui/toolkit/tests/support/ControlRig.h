@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/xml/YXMLItem.h"
+#include "gui/controls/YWindow.h"
+#include "gui/controls/layouts/YLayoutSide.h"
+#include "gui/controls/tests/support/Desktop.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace YTest {
+
+/// A window with a column for the controls under test.
+class ControlRig : public ::testing::Test, public Desktop {
+protected:
+    template <class Control, class... Arguments>
+    Control& Add(Arguments&&... arguments) {
+        return column.Create<Control>(std::forward<Arguments>(arguments)...);
+    }
+    /// Gives the control that size inside its frame, whatever room there is.
+    static void Fix(YControl& control, YSize size) {
+        control.minimumClientSize = size;
+        control.layoutRatio = {0, 0};
+    }
+    /// How often the event has fired since.
+    template <class Event>
+    const int& Count(Event& event) {
+        int& count = counts_.emplace_back();
+        event.Add(&window, [&count] { ++count; });
+        return count;
+    }
+    void Show() { Open(window); }
+    void PressAt(YPoint point, Button button = Button::Left) {
+        MoveMouse(point);
+        System().Press(button);
+    }
+    void Release(Button button = Button::Left) { System().Release(button); }
+    static YXMLItem Parse(const char* xml) {
+        YXMLItem item;
+        item.LoadFromString(xml);
+        return item;
+    }
+
+private:
+    std::deque<int> counts_;
+
+protected:
+    YWindow window{nullptr, "Rig"};
+    YLayoutVertical& column = window.AddLayout<YLayoutVertical>();
+};
+
+} // namespace YTest
