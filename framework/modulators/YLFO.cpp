@@ -29,9 +29,9 @@ constexpr YParameterSpec ForModulator(YParameterSpec sync) {
 
 } // namespace
 
-YLFO::YLFO(YAudioPlugin& plugin, int index)
+YLFO::YLFO(YAudioPlugin& plugin, int index, std::shared_ptr<YWaveBuilder> shapeBuilder)
     : enabled({.name = "Enabled", .range = Switch(false), .flags = NotRandomized}), records(kLFORecords),
-      targets(plugin), syncEnabled(YAudioPluginHostSync::kGroup),
+      targets(plugin), shape(std::move(shapeBuilder)), syncEnabled(YAudioPluginHostSync::kGroup),
       syncLength(ForModulator(YAudioPluginHostSync::kLength)), syncType(ForModulator(YAudioPluginHostSync::kType)),
       syncPhase(ForModulator(YAudioPluginHostSync::kPhase)),
       presets("YModulator", YPresetOwner::Of([this](YXMLItem& preset) { SaveSettings(preset, Targets::Excluded); },

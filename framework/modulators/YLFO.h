@@ -22,7 +22,7 @@ public:
     /// Whether stored settings include the targets and the modulator's switch.
     enum class Targets { Excluded, Included };
 
-    YLFO(YAudioPlugin& plugin, int index);
+    YLFO(YAudioPlugin& plugin, int index, std::shared_ptr<YWaveBuilder> shapeBuilder);
 
     /// An editor sets it through `SetEnabled`.
     YParameterInfo enabled;

@@ -2,6 +2,7 @@
 
 #include "base/YException.h"
 #include "base/YRandom.h"
+#include "dsp/generator/YWaveBuilder.h"
 #include "modulators/YModulators.h"
 #include "plugin/YAudioEffectPluginToAudioPluginAdapter.h"
 
@@ -20,7 +21,8 @@ std::unique_ptr<YModulatorBank> CreateModulators(YAudioEffectPluginToAudioPlugin
 YLFOBank::YLFOBank(YAudioPlugin& plugin)
     : presets("YModulators", YPresetOwner::Of([this](YXMLItem& preset) { SaveModulatorSet(preset); },
                                               [this](const YXMLItem& preset) { LoadModulatorSet(preset); })),
-      plugin_(plugin), modulators_{{{plugin, 0}, {plugin, 1}}} {
+      plugin_(plugin), shapeBuilder_(std::make_shared<YWaveBuilder>()), modulators_{{{plugin, 0, shapeBuilder_},
+                                                                                     {plugin, 1, shapeBuilder_}}} {
     for (YLFO& modulator : modulators_)
         modulator.Publish([this] { std::ranges::for_each(modulators_, &YLFO::Restart); });
 }

@@ -47,6 +47,7 @@ private:
     void LoadModulators(const YStoreContext& context);
 
     YAudioPlugin& plugin_;
+    std::shared_ptr<YWaveBuilder> shapeBuilder_;
     std::array<YLFO, kCount> modulators_;
     std::array<YPhaseSyncGroup, YPhaseSyncGroup::kCount> syncGroups_{};
     std::atomic<bool> enabled_ = true;

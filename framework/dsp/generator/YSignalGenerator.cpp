@@ -7,8 +7,10 @@
 
 #include <algorithm>
 
-YSignalGenerator::YSignalGenerator()
-    : builder_(std::make_unique<YWaveBuilder>()), ownLock_(std::make_unique<YLock>()), lock_(ownLock_.get()) {
+YSignalGenerator::YSignalGenerator() : YSignalGenerator(std::make_shared<YWaveBuilder>()) {}
+
+YSignalGenerator::YSignalGenerator(std::shared_ptr<YWaveBuilder> builder)
+    : builder_(std::move(builder)), ownLock_(std::make_unique<YLock>()), lock_(ownLock_.get()) {
     Reset();
 }
 

@@ -22,6 +22,8 @@ public:
     int currentPresetIndex = 0;
 
     YSignalGenerator();
+    /// The builder is most of a generator's size. Generators that share a lock can share one.
+    explicit YSignalGenerator(std::shared_ptr<YWaveBuilder> builder);
     ~YSignalGenerator();
     /// Copies take the settings and the table, and keep their own lock.
     YSignalGenerator(const YSignalGenerator& other);
@@ -72,7 +74,7 @@ public:
 private:
     void SerializeAll(YStoreContext& context);
 
-    std::unique_ptr<YWaveBuilder> builder_;
+    std::shared_ptr<YWaveBuilder> builder_;
     YWaveTable table_;
     double speedRatio_ = 1;
     std::unique_ptr<YLock> ownLock_;
