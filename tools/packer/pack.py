@@ -27,17 +27,19 @@ ElementTree.register_namespace("", SVG)
 class Container:
     """Three little-endian words (0, the index's size, the data's size), the XML index, and the data."""
 
-    def __init__(self, index):
+    def __init__(self, index, data=b""):
         self.index = index
         self.entries = ElementTree.SubElement(index, "resources")
-        self.data = bytearray()
+        self.data = bytearray(data)
 
     def add(self, name, data, compress=False, element="resource", **attributes):
+        """Bytes that the data block already holds are not stored again."""
         if compress:
             data, attributes = zlib.compress(data, 9), {"compressed": "1", **attributes}
-        ElementTree.SubElement(self.entries, element, id=name, offset=str(len(self.data)), size=str(len(data)),
+        if data not in self.data:
+            self.data += data
+        ElementTree.SubElement(self.entries, element, id=name, offset=str(self.data.find(data)), size=str(len(data)),
                                **attributes)
-        self.data += data
 
     def to_bytes(self):
         for element in self.index.iter():
@@ -129,10 +131,10 @@ def read_palettes(path):
     return palettes
 
 
-def pack_style(folder, palette):
+def pack_style(folder, palette, shared=b""):
     definition = parse(folder / "definition.xml", palette)
     named = {value for element in definition.iter() for value in element.attrib.values()}
-    container = Container(definition)
+    container = Container(definition, shared)
     add_pictures(container, folder, palette, definition.get("density"),
                  wanted=lambda name: name in named or name.startswith(("icon", "bitmap", "cursor")))
     return container.to_bytes()
@@ -142,9 +144,13 @@ def pack_styles(folder, only=None):
     palettes = read_palettes(folder / "palettes.ini")
     if only:
         return pack_style(folder, palettes[only])
-    container = Container(ElementTree.Element("styles"))
+    # Each style's data block starts with the whole style before it, so the pictures that they share are stored once.
+    styles, outermost = {}, b""
     for name, palette in palettes.items():
-        container.add(name, pack_style(folder, palette))
+        styles[name] = outermost = pack_style(folder, palette, outermost)
+    container = Container(ElementTree.Element("styles"), outermost)
+    for name, style in styles.items():
+        container.add(name, style)
     return container.to_bytes()
 
 
