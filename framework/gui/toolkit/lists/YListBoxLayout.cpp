@@ -40,7 +40,8 @@ void YListBox::SetComputeColumnCount(bool compute) {
 }
 
 int YListBox::GetRowHeight() const {
-    return GetItemHeight() == 0 ? 0 : std::max(ScaleY(GetItemHeight()), 1);
+    // The style has already scaled its own height.
+    return GetItemHeight() == 0 ? 0 : std::max(itemHeight_ ? ScaleY(*itemHeight_) : GetItemHeight(), 1);
 }
 
 int YListBox::GetRowLength() const {

@@ -136,7 +136,8 @@ void YTreeControl::SetItemHeight(int height) {
 }
 
 int YTreeControl::GetRowHeight() const {
-    return std::max(ScaleY(GetItemHeight()), 1);
+    // The style has already scaled its own height.
+    return std::max(itemHeight_ ? ScaleY(*itemHeight_) : GetItemHeight(), 1);
 }
 
 int YTreeControl::GetRowsPerPage() const {

@@ -35,7 +35,7 @@ YRect YTreeControl::GetRowRect(const Item* item) const {
 }
 
 int YTreeControl::GetItemLeft(const Item& item) const {
-    return GetInclusiveClientRect().left + kTreeMargin + (item.GetDepth() + showRoot) * kTreeIndent;
+    return GetInclusiveClientRect().left + kTreeMargin + (item.GetDepth() + showRoot) * ScaleX(kTreeIndent);
 }
 
 YTreeControlItem* YTreeControl::GetCheckBoxItemAt(YPoint point) const {
@@ -51,7 +51,7 @@ YTreeControlItem* YTreeControl::GetExpandBoxItemAt(YPoint point) const {
     if (!item)
         return nullptr;
     const int x = point.x - GetItemLeft(*item);
-    return x >= -kTreeIndent && x <= 0 && item->HasChildren() ? item : nullptr;
+    return x >= -ScaleX(kTreeIndent) && x <= 0 && item->HasChildren() ? item : nullptr;
 }
 
 void YTreeControl::PaintContent(YDrawer& drawer) {
@@ -87,18 +87,20 @@ void YTreeControl::PaintItem(YDrawer& drawer, const YRect& row, Item& item) {
 void YTreeControl::PaintLines(YDrawer& drawer, const YRect& row, Item& item) const {
     const YStyle& style = GetStyle();
     const int left = GetItemLeft(item);
-    const YPoint joint{left - kTreeIndent + kTreeLineOffset, row.Center().y};
+    const YPoint joint{left - ScaleX(kTreeIndent) + ScaleX(kTreeLineOffset), row.Center().y};
     style.DrawTreeLines(*this, drawer, {joint.x, row.top}, {joint.x, item.GetNextSibling() ? row.bottom : joint.y});
     style.DrawTreeLines(*this, drawer, joint, {left - kTreeGap, joint.y});
     if (item.HasChildren()) {
-        const YPoint corner = joint - YPoint{kExpandBoxSize / 2, kExpandBoxSize / 2};
-        const YRect box{corner.x, corner.y, corner.x + kExpandBoxSize, corner.y + kExpandBoxSize};
+        // An odd span keeps the box's centre on the joint.
+        const int span = std::max(kExpandBoxSize, ScaleY(kExpandBoxSize) | 1);
+        const YPoint corner = joint - YPoint{span / 2, span / 2};
+        const YRect box{corner.x, corner.y, corner.x + span, corner.y + span};
         style.DrawTreeExpander(*this, drawer, box, joint, item.IsOpen());
     }
 
     int x = joint.x;
     for (const Item* ancestor = item.GetParent(); ancestor; ancestor = ancestor->GetParent()) {
-        x -= kTreeIndent;
+        x -= ScaleX(kTreeIndent);
         if (ancestor->GetNextSibling())
             style.DrawTreeLines(*this, drawer, {x, row.top}, {x, row.bottom});
     }
