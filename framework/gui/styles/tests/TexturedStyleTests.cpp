@@ -46,7 +46,9 @@ protected:
         YFile::CreatePath(folder);
         YFile::Save(CombinePath(folder, YString(name) + ".yrf"), [&](YStream& file) { style.SaveResources(file); });
     }
-    static std::shared_ptr<YTexturedStyle> Create(const YString& attributes) { return YTexturedStyle::Create(ParseItem("<s " + attributes + "/>")); }
+    static std::shared_ptr<YTexturedStyle> Create(const YString& attributes) {
+        return YTexturedStyle::Create(ParseItem("<s " + attributes + "/>"));
+    }
     YSize SizeOf(YControlType type) const { return style.GetDefaultSize(Specimen(type, {1, 1})); }
 
     YTexturedStyle style;
@@ -57,7 +59,10 @@ YRect FindColor(const YBitmap& picture, YColor color) {
     YRect box;
     for (int y = 0; y < picture.GetHeight(); ++y)
         for (int x = 0; x < picture.GetWidth(); ++x)
-            if (const YColor p = picture.GetPixel({x, y}); std::abs(p.Red() - color.Red()) + std::abs(p.Green() - color.Green()) + std::abs(p.Blue() - color.Blue()) < 12)
+            if (const YColor p = picture.GetPixel({x, y}); std::abs(p.Red() - color.Red()) +
+                                                               std::abs(p.Green() - color.Green()) +
+                                                               std::abs(p.Blue() - color.Blue()) <
+                                                           12)
                 box = YRect::Union(box, {x, y, x, y});
     return box;
 }
@@ -90,7 +95,8 @@ TEST_F(TexturedStyle, AScalableDefinitionKeepsItsDialsRound) {
 TEST_F(TexturedStyle, FontsFallBackAndTheLargestIsMadeFromTheNext) {
     YXMLItem& fonts = Root().GetRequiredSubItem("fonts");
     fonts.RemoveChildrenNamed("large4");
-    fonts.GetRequiredSubItem("large3") = ParseItem(R"(<large3 spacebetweenchars="2"><face name=""/><face name="Inter" height="20"/><face name="Inter" height="9"/></large3>)");
+    fonts.GetRequiredSubItem("large3") = ParseItem(
+        R"(<large3 spacebetweenchars="2"><face name=""/><face name="Inter" height="20"/><face name="Inter" height="9"/></large3>)");
     style.LoadDefinition();
     EXPECT_EQ(style.GetFont(YStdFont::Large3).GetLineHeight(), YFont(20).GetLineHeight());
     EXPECT_EQ(style.GetFont(YStdFont::Large4).GetLineHeight(), YFont(60).GetLineHeight());
@@ -101,7 +107,8 @@ TEST_F(TexturedStyle, ColorsFollowStateAndInversion) {
     Load(R"(<s><colors text="FFFFFFC8" shape="0" highlight="0" light="0" dark="0" red="FF0000" green="0" blue="0"
                        disabledalpha="0.5" highlightedalpha="0.5" clickedalpha="4"/>
                <contentrendering><panel invert="1"/><edit invert="0" textshadowalpha="300"/></contentrendering></s>)");
-    Specimen panel(YControlType::Panel, {9, 9}), label(YControlType::Static, {9, 9}, kIdle, &panel), edit(YControlType::Edit, {9, 9}, kIdle, &panel);
+    Specimen panel(YControlType::Panel, {9, 9}), label(YControlType::Static, {9, 9}, kIdle, &panel),
+        edit(YControlType::Edit, {9, 9}, kIdle, &panel);
     style.PrepareControl(label);
     style.PrepareControl(edit);
     EXPECT_EQ(style.GetColor(YStdColor::Text, nullptr, kDisabled), YColor(0xC8FFFFFF));
@@ -118,7 +125,9 @@ TEST_F(TexturedStyle, AStateFallsBackButItsOpacityDoesNot) {
     Load(R"(<s><button><image Gradient="0" ClickedHLalpha="128" Disabledalpha="64">
               <normal color="FF0000" Gradient="0"/><clicked color="0000FF" Gradient="0"/><hl color="FF0000"/>
             </image></button></s>)");
-    const auto middle = [&](YDrawState state) { return Specimen(YControlType::Button, {9, 21}, state).Paint(style).GetPixel({4, 10}); };
+    const auto middle = [&](YDrawState state) {
+        return Specimen(YControlType::Button, {9, 21}, state).Paint(style).GetPixel({4, 10});
+    };
     EXPECT_NEAR(middle({true, false, true, true}).Blue(), 128, 2);
     EXPECT_NEAR(middle(kDisabled).Red(), 64, 2);
     EXPECT_NEAR(middle(kFocused).Red(), 255, 2);
@@ -129,7 +138,9 @@ TEST_F(TexturedStyle, TheFirstTextureThatFitsIsDrawnWhateverItsCorners) {
     Load(R"(<s><button><image hcorner="10" vcorner="3"><normal>
               <image id="red8x8" minw="64"/><image id="blue2x2"/></normal><hl><image id="missing"/></hl>
             </image></button></s>)");
-    const auto paint = [&](int width, YDrawState state = kIdle) { return Specimen(YControlType::Button, {width, 12}, state).Paint(style); };
+    const auto paint = [&](int width, YDrawState state = kIdle) {
+        return Specimen(YControlType::Button, {width, 12}, state).Paint(style);
+    };
     EXPECT_EQ(FindColor(paint(64), YColors::Black), YRect());
     EXPECT_EQ(FindColor(paint(64), kPureRed), (YRect{0, 0, 63, 11}));
     EXPECT_EQ(FindColor(paint(21), kPureBlue), (YRect{0, 0, 20, 11}));
@@ -174,7 +185,8 @@ TEST_F(TexturedStyle, ADialTurnsClockwiseFromItsLowerLeft) {
               <selector><normal><image id="blue2x2"/></normal></selector></knob></s>)");
     EXPECT_EQ(SizeOf(YControlType::Knob), YSize());
     Specimen knob(YControlType::Knob, {90, 40});
-    for (const auto& [value, place] : {std::pair{0.0, YPoint{5, 33}}, {1.0 / 3, {5, 5}}, {2.0 / 3, {33, 5}}, {1.0, {33, 33}}}) {
+    for (const auto& [value, place] :
+         {std::pair{0.0, YPoint{5, 33}}, {1.0 / 3, {5, 5}}, {2.0 / 3, {33, 5}}, {1.0, {33, 33}}}) {
         knob.face.to = value;
         EXPECT_EQ(FindColor(knob.Paint(style), kPureBlue), YRect::FromSize(place, {2, 2})) << value;
     }
@@ -183,7 +195,8 @@ TEST_F(TexturedStyle, ADialTurnsClockwiseFromItsLowerLeft) {
 }
 
 TEST_F(TexturedStyle, CaptionsTakeRoomFromTheClientArea) {
-    Root().GetRequiredSubItem("panel").GetRequiredSubItem("smallcaption") = ParseItem(R"(<smallcaption captionheight="20" topborder="3" backgroundundercaption="1"><normal color="FF0000" Gradient="0" height="99"/></smallcaption>)");
+    Root().GetRequiredSubItem("panel").GetRequiredSubItem("smallcaption") = ParseItem(
+        R"(<smallcaption captionheight="20" topborder="3" backgroundundercaption="1"><normal color="FF0000" Gradient="0" height="99"/></smallcaption>)");
     Load(R"(<s ResizeY="1.5" windowbordersizex="9" windowbordersizey="8"/>)");
     Specimen panel(YControlType::Panel, {100, 80});
     panel.SetCaptionType(YCaptionType::Small);
@@ -191,7 +204,8 @@ TEST_F(TexturedStyle, CaptionsTakeRoomFromTheClientArea) {
     EXPECT_EQ(style.GetOuterSize(panel, {88, 41}, YStyle::Border::Client), (YSize{100, 80}));
     EXPECT_EQ(style.GetFrameHeight(panel), (YSize{0, 36}));
     EXPECT_TRUE(style.IsInCaption(panel, {-5, 32}));
-    EXPECT_EQ(FindColor(panel.Paint(style), kPureRed), (YRect{0, 0, 99, 44})) << "the default picture height is scaled twice";
+    EXPECT_EQ(FindColor(panel.Paint(style), kPureRed), (YRect{0, 0, 99, 44}))
+        << "the default picture height is scaled twice";
     panel.windowFrame = true;
     EXPECT_EQ(style.GetClientRects(panel).client, (YRect{9, 30, 90, 71}));
 }
@@ -204,7 +218,10 @@ TEST_F(TexturedStyle, SettingsChooseAFileOrABuiltInStyle) {
     const struct {
         const char *wanted, *selected;
         bool fromFile;
-    } kCases[] = {{"Mine", "Mine", true}, {"Silver", "Silver", true}, {"Default (light)", "Default (light)", false}, {"Gone", "Default", false}, {"", "Default", false}, {"../Outside", "Default", false}, {"..\\Outside", "Default", false}};
+    } kCases[] = {
+        {"Mine", "Mine", true},           {"Silver", "Silver", true}, {"Default (light)", "Default (light)", false},
+        {"Gone", "Default", false},       {"", "Default", false},     {"../Outside", "Default", false},
+        {"..\\Outside", "Default", false}};
     for (const auto& [wanted, selected, fromFile] : kCases) {
         const auto chosen = Create("Style=\"" + YString(wanted) + "\" maincolor1=\"12345678\"");
         EXPECT_EQ(chosen->GetMetric(YStdSize::DefLayoutSpace) == 17, fromFile) << wanted;
@@ -213,11 +230,19 @@ TEST_F(TexturedStyle, SettingsChooseAFileOrABuiltInStyle) {
         EXPECT_EQ(stored.GetAttribute("Style"), selected);
         EXPECT_EQ(stored.GetAttribute("maincolor1"), "12345678");
     }
-    EXPECT_EQ(style.GetDefinitionNames(), (std::vector<YString>{"Default", "Default (light)", "Mine", "Silver", "Silver (standard sliders)"}));
+    EXPECT_EQ(style.GetDefinitionNames(),
+              (std::vector<YString>{"Default", "Default (light)", "Mine", "Silver", "Silver (standard sliders)"}));
 }
 
 TEST_F(TexturedStyle, StoredFactorsAreClamped) {
-    for (const auto& [text, factor] : {std::pair{"1.3", 1.3}, {"900", 2.0}, {"0.01", 0.8}, {"0", 1.0}, {"-2", 1.0}, {"nan", 1.0}, {"1e999", 1.0}, {"big", 1.0}}) {
+    for (const auto& [text, factor] : {std::pair{"1.3", 1.3},
+                                       {"900", 2.0},
+                                       {"0.01", 0.8},
+                                       {"0", 1.0},
+                                       {"-2", 1.0},
+                                       {"nan", 1.0},
+                                       {"1e999", 1.0},
+                                       {"big", 1.0}}) {
         const YStyleSettings settings = Create("ResizeX=\"" + YString(text) + "\"")->GetSettings();
         EXPECT_EQ(settings.resizeX, factor) << text;
         EXPECT_EQ(settings.resizeY, 1);
@@ -225,6 +250,7 @@ TEST_F(TexturedStyle, StoredFactorsAreClamped) {
 }
 
 TEST_F(TexturedStyle, ABadDefinitionGivesWayToTheBuiltInOne) {
+    const int builtInSpace = Root().GetAttributeInt("deflayoutspace");
     Root().SetAttributeInt("deflayoutspace", 17);
     Root().RemoveChildrenNamed("rotator");
     style.LoadDefinition();
@@ -236,7 +262,7 @@ TEST_F(TexturedStyle, ABadDefinitionGivesWayToTheBuiltInOne) {
     for (const char* name : {"Incomplete", "Truncated"}) {
         const auto chosen = Create("Style=\"" + YString(name) + "\" ResizeY=\"2\" maincolor3=\"FF0000FF\"");
         EXPECT_EQ(chosen->GetSelectedName(), "Default");
-        EXPECT_EQ(chosen->GetMetric(YStdSize::DefLayoutSpace), 8);
+        EXPECT_EQ(chosen->GetMetric(YStdSize::DefLayoutSpace), 2 * builtInSpace);
         EXPECT_EQ(chosen->GetSettings().mainColors[3], kPureRed);
     }
 
@@ -246,7 +272,7 @@ TEST_F(TexturedStyle, ABadDefinitionGivesWayToTheBuiltInOne) {
     } catch (const YException& failure) {
         EXPECT_EQ(failure.GetText(), "Could not find required subitem (splitter).");
     }
-    EXPECT_EQ(style.GetMetric(YStdSize::DefLayoutSpace), 4);
+    EXPECT_EQ(style.GetMetric(YStdSize::DefLayoutSpace), builtInSpace);
 }
 
 TEST(AreaResampling, TransparentPixelsLendNoColor) {
