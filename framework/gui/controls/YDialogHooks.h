@@ -31,7 +31,7 @@ struct YDialogHooks {
     /// Modal; true for yes.
     std::function<bool(YControl& owner, const YString& question)> askQuestion;
     /// Modal.
-    std::function<void(YControl& owner, const YString& message)> showMessage;
+    std::function<void(YControl& owner, const YString& message)> showError;
     /// Not modal: returns while the window is open.
     std::function<void(YControl& owner, YTextEntryRequest request)> showTextEntry;
     /// Opens the on-screen keyboard for an edit.

@@ -5,6 +5,7 @@
 #include "gui/toolkit/buttons/YRepeaterButton.h"
 #include "gui/toolkit/containers/YSplitter.h"
 #include "gui/toolkit/containers/YTabSet.h"
+#include "gui/toolkit/edits/YComboEdit.h"
 #include "gui/toolkit/menus/YMenuBar.h"
 #include "gui/toolkit/scrolling/YScroller.h"
 #include "gui/toolkit/scrolling/YZoomer.h"
@@ -28,6 +29,10 @@ void RegisterToolkitCreators() {
     YXmlLoader::RegisterControl<YListBox>("listbox");
     YXmlLoader::RegisterControl<YTreeControl>("treecontrol");
     YXmlLoader::RegisterControl<YMenuBar>("menubar");
+
+    YXmlLoader::RegisterControl<YEdit>("edit");
+    YXmlLoader::RegisterControl<YMultiLineEdit>("multilineedit");
+    YXmlLoader::RegisterControl<YComboEdit>("comboedit");
 
     YXmlLoader::RegisterControl<YScrollBar>("scrollbar");
     YXmlLoader::RegisterControl<YScroller>("scroller");
