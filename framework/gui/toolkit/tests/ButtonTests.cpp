@@ -30,7 +30,7 @@ TEST_F(Buttons, ClickOnlyWhenPressedAndReleasedOnThem) {
 }
 
 TEST_F(Buttons, ASwitchWritesItsVariableAndShowsItsSecondContent) {
-    bool on = false;
+    bool& on = Variable(false);
     auto& button = Add<YButton>("switch", "Off");
     button.switchable = true;
     button.SetSwitchedReference(&on);
@@ -47,7 +47,7 @@ TEST_F(Buttons, ASwitchWritesItsVariableAndShowsItsSecondContent) {
 }
 
 TEST_F(Buttons, AGroupSharesOneVariableAndRepaintsTheButtonThatLoses) {
-    int choice = 0;
+    int& choice = Variable(0);
     auto &first = Add<YButton>("first", "A"), &second = Add<YButton>("second", "B");
     first.JoinGroup(choice, 0);
     second.JoinGroup(choice, 1);
@@ -116,7 +116,7 @@ TEST_F(Buttons, MayBeDestroyedByTheirOwnClick) {
 }
 
 TEST_F(CheckBoxes, ToggleOnThePressThroughTwoOrThreeStates) {
-    bool flag = true;
+    bool& flag = Variable(true);
     auto& plain = Add<YCheckBox>("plain", "Plain", &flag);
     auto& three = Add<YCheckBox>("three", "Three");
     three.threeState = true;

@@ -28,7 +28,7 @@ TEST_F(TabSets, ShowTheSelectedPageAndClampTheirIndex) {
     EXPECT_EQ(shown(), 4);
     EXPECT_EQ(changes, 2);
 
-    int index = 0;
+    int& index = Variable(0);
     tabs.BindSelected(&index);
     index = 99;
     tabs.Invalidate();
@@ -39,7 +39,7 @@ TEST_F(TabSets, ShowTheSelectedPageAndClampTheirIndex) {
 }
 
 TEST_F(TabSets, ASwitchTogglesWithoutSelecting) {
-    bool enabled = false;
+    bool& enabled = Variable(false);
     auto& tabs = Add<YTabSet>("tabs", true);
     tabs.AddTab("First");
     tabs.AddTab("Second").enableFlag = &enabled;

@@ -10,7 +10,7 @@ using Displays = YTest::ControlRig;
 
 TEST_F(Displays, ABarMeterLightsTheSegmentsOfABoundRange) {
     constexpr YColor kLow{0xFF00FF00}, kHigh{0xFFFF0000};
-    double level = 0;
+    double& level = Variable(0.0);
     auto& meter = Add<YBarMeter>("meter");
     Fix(meter, {121, 10});
     meter.minimum = -60;
@@ -40,7 +40,7 @@ TEST_F(Displays, ABarMeterLightsTheSegmentsOfABoundRange) {
 }
 
 TEST_F(Displays, APianoChoosesANoteAndScrollsToIt) {
-    int note = 72;
+    int& note = Variable(72);
     auto& piano = Add<YPiano>("piano");
     Fix(piano, {300, 0});
     piano.SetValueReference(&note);
@@ -61,7 +61,7 @@ TEST_F(Displays, APianoChoosesANoteAndScrollsToIt) {
 }
 
 TEST_F(Displays, APianoMarksOnlyKeysThatHaveAFlag) {
-    std::array<uint8_t, 12> scale{};
+    auto& scale = Variable(std::array<uint8_t, 12>{});
     auto& piano = Add<YPiano>("piano", true);
     Fix(piano, {300, 0});
     piano.markedKeys = scale;

@@ -51,7 +51,7 @@ TEST_F(Scrolling, ABarStepsPagesAndFollowsItsThumb) {
 }
 
 TEST_F(Scrolling, AZoomerZoomsAboutAPointAndScrollsWithinItsRange) {
-    double start = 0, end = 0;
+    double &start = Variable(0.0), &end = Variable(0.0);
     auto& zoomer = Add<YZoomer>("zoomer", YAxis::X, 100.0, 200.0, YZoomerButton::All, 50.0);
     zoomer.minimumClientSize.width = 300;
     zoomer.BindView(&start, &end);

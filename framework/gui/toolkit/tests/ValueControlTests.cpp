@@ -24,8 +24,8 @@ protected:
         });
     }
 
-    double amount = 0.5, top = 0.8;
-    int shape = 0;
+    double &amount = Variable(0.5), &top = Variable(0.8);
+    int& shape = Variable(0);
 };
 
 TEST_F(ValueControls, AKnobFollowsADragWhileThePointerStays) {

@@ -5,7 +5,6 @@
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/controls/tests/support/Desktop.h"
 
-#include <deque>
 #include <gtest/gtest.h>
 
 namespace YTest {
@@ -22,10 +21,15 @@ protected:
         control.minimumClientSize = size;
         control.layoutRatio = {0, 0};
     }
+    /// One that outlives the controls that are bound to it.
+    template <class T>
+    T& Variable(T initial) {
+        return window.KeepAlive(std::make_unique<T>(initial));
+    }
     /// How often the event has fired since.
     template <class Event>
     const int& Count(Event& event) {
-        int& count = counts_.emplace_back();
+        int& count = Variable(0);
         event.Add(&window, [&count] { ++count; });
         return count;
     }
@@ -41,10 +45,6 @@ protected:
         return item;
     }
 
-private:
-    std::deque<int> counts_;
-
-protected:
     YWindow window{nullptr, "Rig"};
     YLayoutVertical& column = window.AddLayout<YLayoutVertical>();
 };
