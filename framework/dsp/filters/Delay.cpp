@@ -47,6 +47,12 @@ void Delay::Clear() {
 }
 
 void Delay::Process(const float* input, float* output, int count) {
+    // Most of a block that is longer than the line need not pass through it.
+    if (const int length = GetLength(); count > length && output != input) {
+        Peek(output, length);
+        CopyFloats(output + length, input, count - length);
+        return Write(input, count);
+    }
     CopyFloats(output, input, count);
     position_ = ForEachRun(position_, GetLength(), count, [&](int position, int offset, int run) {
         std::swap_ranges(output + offset, output + offset + run, ring_.data() + position);
@@ -59,6 +65,10 @@ void Delay::Peek(float* output, int count) const {
 }
 
 void Delay::Write(const float* input, int count) {
+    if (const int lost = count - GetLength(); lost > 0) {
+        input += lost;
+        count -= lost;
+    }
     position_ = ForEachRun(position_, GetLength(), count, [&](int position, int offset, int run) {
         CopyFloats(ring_.data() + position, input + offset, run);
     });

@@ -8,14 +8,9 @@ namespace {
 
 constexpr int FractionBits = 32 - YWaveTable::IndexBits;
 
-double Wrap(double cycles) {
-    const double wrapped = cycles - std::floor(cycles);
-    return wrapped < 1 ? wrapped : 0; // Also for what is not a number.
-}
-
 /// One cycle is 2^64, so the phase wraps by itself and gathers no rounding error.
 int64_t ToFixedPoint(double cycles) {
-    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<int64_t>(Wrap(cycles) * 0x1p63)) << 1);
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<int64_t>(YWaveTable::Wrap(cycles) * 0x1p63)) << 1);
 }
 
 void Store(float* output, __m128 values) {
@@ -77,10 +72,15 @@ double RenderTable(const float* table, std::span<Sample> output, double phase, d
     Store(last, reader.Next());
     for (size_t i = 0; i < output.size() % 4; ++i)
         output[done + i] = last[i];
-    return Wrap(phase + static_cast<double>(output.size()) * step);
+    return YWaveTable::Wrap(phase + static_cast<double>(output.size()) * step);
 }
 
 } // namespace
+
+double YWaveTable::Wrap(double cycles) {
+    const double wrapped = cycles - std::floor(cycles);
+    return wrapped < 1 ? wrapped : 0; // Also for what is not a number.
+}
 
 void YWaveTable::SetSamples(std::span<const float, Size> cycle, float gain) {
     std::ranges::transform(cycle, samples_.begin(), [gain](float sample) { return sample * gain; });

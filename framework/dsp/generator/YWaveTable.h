@@ -12,6 +12,9 @@ public:
     static constexpr int Size = 1 << IndexBits;
     using Cycle = std::array<float, Size>;
 
+    /// A phase within its cycle, from 0 up to 1.
+    static double Wrap(double cycles);
+
     std::span<const float, Size> GetSamples() const { return std::span(samples_).first<Size>(); }
     void SetSamples(std::span<const float, Size> cycle, float gain = 1);
 
