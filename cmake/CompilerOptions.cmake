@@ -50,6 +50,11 @@ add_link_options(LINKER:--gc-sections)
 if(WIN32)
     add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601 _USE_MATH_DEFINES)
     add_link_options(-static)
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+        # A function's cold half can be empty. Its unwind entry then hides the next one from the run time's search,
+        # and an exception that passes there ends the process.
+        add_compile_options(-fno-reorder-blocks-and-partition)
+    endif()
 elseif(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # A "unique" symbol would pin a plug-in in the host's process for good.
     add_compile_options(-fno-gnu-unique)

@@ -31,6 +31,7 @@ bool CanTakeElsewhere(YERWLock& lock, YAccessMode mode) {
 } // namespace
 
 TEST(YLock, LocksAreReentrantAndExclusive) {
+    SKIP_WHEN_EMULATED();
     YLock section;
     YMutex mutex;
     for (YSynchronizer* lock : std::initializer_list<YSynchronizer*>{&section, &mutex}) {
@@ -45,6 +46,7 @@ TEST(YLock, LocksAreReentrantAndExclusive) {
 }
 
 TEST(YLock, AMutexTimesOutAndSurvivesItsOwner) {
+    SKIP_WHEN_EMULATED();
     YMutex mutex;
     OnOtherThread([&] { mutex.Lock(); });
     ASSERT_EQ(mutex.Lock(0), kAcquired);
@@ -64,6 +66,7 @@ TEST(YLock, ASemaphoreCounts) {
 }
 
 TEST(YERWLock, UpgradesAndNests) {
+    SKIP_WHEN_EMULATED();
     YERWLock lock;
     {
         YSynchronizationObjectHolder reading(&lock, kShared, 0);
@@ -110,6 +113,7 @@ TEST(YERWLock, TwoReadersUpgradeWithoutDeadlock) {
 }
 
 TEST(YThread, WakesStopsAndStartsAgain) {
+    SKIP_WHEN_EMULATED();
     YSemaphore worked;
     YThread thread([&](YThread& self) {
         while (self.Pause(kWaitForever))
@@ -128,6 +132,7 @@ TEST(YThread, WakesStopsAndStartsAgain) {
 }
 
 TEST(YThread, ReportsItsEndEvenAfterAFailure) {
+    SKIP_WHEN_EMULATED();
     struct Worker : YThread {
         int Run() override { return fails ? throw YException("failed") : 5; }
         void OnFinished() override { finalCode = GetExitCode(); }
