@@ -37,6 +37,8 @@ YFileDialog::YFileDialog(YControl* owner, const YString& id, Mode mode, const YS
     AddPathRow(!options.listOnly);
     selector_ = &Create<YFileSelector>("fileselector", rootPath, filters_, options);
     selector_->SetMinVisibleRows(16);
+    // Or the tree's buttons would leave too little room for the names.
+    selector_->GetList().minimumClientSize.width = 260;
     selector_->DirectoryChanged.Add(this, &YFileDialog::ShowDirectory);
     selector_->FileClicked.Add(this, [this] {
         if (const YString name = selector_->GetFileName(); !name.IsEmpty())

@@ -9,6 +9,23 @@
 
 namespace {
 
+/// Wraps its text rather than grow wider than a limit.
+class MessageLabel final : public YStatic {
+public:
+    MessageLabel(YControl* parent, YContent message, int widest)
+        : YStatic(parent, "Info", std::move(message)), widest_(widest) {}
+
+    YSize GetContentSize() const override {
+        const YSize unwrapped = YStatic::GetContentSize();
+        if (unwrapped.width <= widest_ || !GetContent()->IsPlastic())
+            return unwrapped;
+        return {widest_, ComputePlasticSize(YAxis::X, widest_)};
+    }
+
+private:
+    int widest_;
+};
+
 YString TitleOr(const YString& title, const char* usual) {
     return title.IsEmpty() ? TranslateString(usual) : title;
 }
@@ -22,7 +39,8 @@ YModalValue ShowWithoutWaitCursor(YControl& dialog) {
 
 YMessageDialogWindow::YMessageDialogWindow(YControl* owner, const YString& title, YContent message, YContent picture)
     : YWindow(owner, "MessageDialog", title), buttons_(AddLayout<YLayoutBottom>()) {
-    SetSize({GetWorkAreaOf(owner).Width() / 4, 1});
+    const int width = GetWorkAreaOf(owner).Width() / 4;
+    SetSize({width, 1});
     resizable = {false, false};
     autoDetectMinimalSize = autoSaveState = false;
     AddLayout<YLayoutLeft>().Create<YStatic>("Image", std::move(picture));
@@ -31,8 +49,7 @@ YMessageDialogWindow::YMessageDialogWindow(YControl* owner, const YString& title
     text.alignment = YAlignment::Center;
     if (text.textFlags == kLabelText)
         text.textFlags = YTextFlags::Middle;
-    auto& info = Create<YStatic>("Info", std::move(message));
-    info.plasticAdaptSize = true;
+    auto& info = Create<MessageLabel>(std::move(message), width);
     info.layoutRatio = {100, 100};
     info.layoutBorder = {10, 10};
     SetClientLayoutControl(&info);

@@ -22,9 +22,12 @@ int64_t GetWindowTime() {
     return YWindows::CreateInstance().GetTime();
 }
 
-void ShowWrappedText(YStatic& label, const YString& text) {
-    if (label.GetContent()->GetText() != text)
+/// True when it is a new text.
+bool ShowWrappedText(YStatic& label, const YString& text) {
+    const bool changed = label.GetContent()->GetText() != text;
+    if (changed)
         label.SetContent({text, YTextFlags::Middle});
+    return changed;
 }
 
 } // namespace
@@ -33,7 +36,6 @@ YProgressWindow::YProgressWindow(YControl* owner, Settings settings)
     : YWindow(owner, "ProgressWindow", settings.title.IsEmpty() ? TranslateString("Wait please...") : settings.title),
       minimum_(settings.minimum), maximum_(std::max(settings.minimum, settings.maximum)), startTime_(GetWindowTime()) {
     SetCaptionType(YCaptionType::None);
-    resizable = {false, false};
     // It must stay up, and cancellable, when the user looks at another window.
     closeOnEscape = autoSaveState = keepFocus = false;
 
@@ -76,9 +78,11 @@ void YProgressWindow::SetLevelCount(int count) {
 }
 
 void YProgressWindow::Initialize() {
-    YWindow::Initialize();
+    // The size pass has just allowed it.
     resizable = {false, false};
-    StartTimer(1000);
+    YWindow::Initialize();
+    if (!IsTimerRunning())
+        StartTimer(1000);
 }
 
 YProgressWindow::Level& YProgressWindow::GetLevel(int level) {
@@ -112,6 +116,7 @@ void YProgressWindow::AddProgress(double delta, int level) {
 void YProgressWindow::SetLineContent(YContent content, int level) {
     CheckCancelled();
     GetLevel(level).line->SetContent(std::move(content));
+    ResetMinimalSize();
     KeepResponsive();
 }
 
@@ -148,8 +153,8 @@ void YProgressWindow::UpdateStatistics() {
     }
     ShowWrappedText(*statistics_, FormatTranslated("Elapsed: {0}\nEstimated: {1}\nRemaining: {2}",
                                                    FormatInterval(elapsed), estimatedText, remainingText));
-    if (!customText.IsEmpty())
-        ShowWrappedText(*customStatistics_, customText);
+    if (!customText.IsEmpty() && ShowWrappedText(*customStatistics_, customText))
+        ResetMinimalSize();
 }
 
 void YProgressWindow::OnCancelClick() {

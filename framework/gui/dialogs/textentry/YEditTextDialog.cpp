@@ -38,6 +38,8 @@ YEditTextDialog::YEditTextDialog(YControl* owner, YContent prompt, const YString
     : YWindow(owner, options.multiLine ? "EditDialogMultiLine" : "EditDialog", options.title) {
     SetSize({GetWorkAreaOf(owner).Width() / 4, 1});
     saveSubcontrolState = autoDetectMinimalSize = false;
+    // A few digits and a whole alphabet share one state file, but not one size.
+    saveWindowSize = options.multiLine;
     if (options.title.IsEmpty())
         SetCaptionType(YCaptionType::None);
 
