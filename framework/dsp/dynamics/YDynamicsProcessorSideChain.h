@@ -34,7 +34,7 @@ public:
     /// `RecomputeEqualizer` follows a change.
     YEqualizerProcessor equalizer;
 
-    YDynamicsProcessorSideChain() { equalizer.globalFilters.emplace(); }
+    YDynamicsProcessorSideChain() { equalizer.globalFilters = YEqualizerBase::GlobalFilters(); }
 
     /// Leaves the equalizer's bands as they are.
     void ResetSettings();

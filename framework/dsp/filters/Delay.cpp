@@ -8,9 +8,6 @@
 namespace YAudioFilters {
 namespace {
 
-/// From this length on, a line that shrinks gives its spare storage back.
-constexpr int kTrimmedLength = 1250000;
-
 /// Cuts `count` samples from `position` on into runs that do not wrap, and calls visit(position, offset, run) for each.
 /// Answers the position after them.
 template <class Visit>
@@ -36,8 +33,6 @@ bool Delay::SetLength(int length) {
     ring_.resize(std::max(length, oldLength));
     StretchArrayLinear(ring_, oldLength, length);
     ring_.resize(length);
-    if (length < oldLength && length >= kTrimmedLength)
-        ring_.shrink_to_fit();
     return true;
 }
 

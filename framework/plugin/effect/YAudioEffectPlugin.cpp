@@ -10,6 +10,11 @@ intptr_t YAudioEffectPlugin::Dispatch(int32_t code, const YPluginCallData& data)
     if (command < YEffectCommand::InitProcessing)
         return YPlugin::Dispatch(code, data);
     if (command == YEffectCommand::ProcessUpdate || command == YEffectCommand::InitProcessingGUI) {
+        {
+            // What the editor shows follows a parameter even while no audio runs.
+            YMutexLocker locker(Lock());
+            ApplyPendingUpdate();
+        }
         if (YEffectEditor* editor = GetEditor())
             command == YEffectCommand::ProcessUpdate ? editor->ProcessUpdate() : editor->InitProcessingGUI();
         return 0;
