@@ -30,26 +30,21 @@ void YModulationPluginBase::Update() {
 }
 
 void YModulationPluginBase::StoreCustom(YStoreContext& context) {
-    if (context.IsStoring()) {
-        generator_.Store(context.Child("shape")->GetItem());
-    } else {
-        LoadShape(context);
-        hostSync_.LoadLegacyLength(context.GetItem());
-    }
-    YStoreContext midiReset = context.ChildOrEmpty("MIDIReset");
-    midiReset_.Store(midiReset);
-}
-
-void YModulationPluginBase::LoadShape(const YStoreContext& context) {
-    if (const auto shape = context.Child("shape")) {
-        generator_.Load(shape->GetItem());
+    if (context.Child("shape")) {
+        generator_.StoreChild(context, "shape");
     } else {
         // Older versions had only the built-in shapes.
         generator_.envelopeDepth = 0;
         context.Store("shape", generator_.shape);
         generator_.UpdateWaveform();
     }
-    OnShapeChanged();
+    YStoreContext midiReset = context.ChildOrEmpty("MIDIReset");
+    midiReset_.Store(midiReset);
+
+    if (context.IsLoading()) {
+        hostSync_.LoadLegacyLength(context.GetItem());
+        OnShapeChanged();
+    }
 }
 
 void YModulationPluginBase::SetAsRate() {

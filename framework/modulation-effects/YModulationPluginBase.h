@@ -73,7 +73,6 @@ private:
     };
 
     void AdvancePhase(int count);
-    void LoadShape(const YStoreContext& context);
 
     int rateIndex_, syncIndex_;
     YAudioPluginHostSync hostSync_;

@@ -1,7 +1,6 @@
 #include "plugins/YFreqShifter/YFrequencyShifterAudioEffectPlugin.h"
 
 #include "base/YRandom.h"
-#include "base/xml/YStoreContext.h"
 #include "dsp/filters/OverflowGuard.h"
 #include "dsp/kernels/FloatKernels.h"
 #include "modulation-effects/ModulationKernels.h"
@@ -204,11 +203,7 @@ void YFrequencyShifterAudioEffectPlugin::SetAsFeedbackDelay() {
 }
 
 void YFrequencyShifterAudioEffectPlugin::StoreCustom(YStoreContext& context) {
-    const YStoreContext shape = context.ChildOrEmpty("Shape");
-    if (context.IsStoring())
-        generator_.Store(shape.GetItem());
-    else
-        generator_.Load(shape.GetItem());
+    generator_.StoreChild(context, "Shape");
 }
 
 void YFrequencyShifterAudioEffectPlugin::Process(const YTransport& transport, const float* const* inputs,

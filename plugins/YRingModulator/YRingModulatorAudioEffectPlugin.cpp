@@ -107,11 +107,8 @@ void YRingModulatorAudioEffectPlugin::StoreCustom(YStoreContext& context) {
     for (int k = 0; k < kOscillatorCount; ++k) {
         YSignalGenerator& generator = Generator(k);
         const YString key = Format("Shape{0}", k);
-        const auto shape = context.Child(key);
-        if (context.IsStoring()) {
-            generator.Store(shape->GetItem());
-        } else if (shape) {
-            generator.Load(shape->GetItem());
+        if (context.Child(key)) {
+            generator.StoreChild(context, key);
         } else {
             // Older versions had only the built-in shapes.
             generator.mode = YSignalGenerator::Mode::Normal;
