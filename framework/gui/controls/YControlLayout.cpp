@@ -50,9 +50,13 @@ YPoint YControl::GetScreenPosition() const {
     return (window ? window->GetRect().TopLeft() : root_->position_) + absolutePosition_;
 }
 
-YLayout& YControl::AdoptLayout(std::unique_ptr<YLayout> layout) { return *layouts_.emplace_back(std::move(layout)); }
+YLayout& YControl::AdoptLayout(std::unique_ptr<YLayout> layout) {
+    return *layouts_.emplace_back(std::move(layout));
+}
 
-YLayout* YControl::GetLastLayout() const { return layouts_.empty() ? nullptr : layouts_.back().get(); }
+YLayout* YControl::GetLastLayout() const {
+    return layouts_.empty() ? nullptr : layouts_.back().get();
+}
 
 void YControl::MoveLayoutToFront(const YLayout& layout) {
     const auto place = std::ranges::find(layouts_, &layout, &std::unique_ptr<YLayout>::get);
@@ -60,7 +64,9 @@ void YControl::MoveLayoutToFront(const YLayout& layout) {
         std::rotate(layouts_.begin(), place, place + 1);
 }
 
-void YControl::RemoveLayouts() { layouts_.clear(); }
+void YControl::RemoveLayouts() {
+    layouts_.clear();
+}
 
 YStatic& YControl::AddLabeledControl(const YString& text, YControl& child) {
     YLayout& layout = layouts_.empty() ? AddLayout<YLayoutGrid>(2) : *layouts_.back();
@@ -82,13 +88,16 @@ void YControl::SetClientLayoutControl(YControl* child) {
 }
 
 YElasticity YControl::GetElasticity() const {
-    YElasticity elasticity = clientControl_ && clientControl_->visible_ ? clientControl_->GetElasticity() : YElasticity();
+    YElasticity elasticity =
+        clientControl_ && clientControl_->visible_ ? clientControl_->GetElasticity() : YElasticity();
     for (const auto& layout : layouts_)
         elasticity = elasticity | layout->GetElasticity();
     return elasticity;
 }
 
-int YControl::ComputePlasticSize(YAxis, int) const { ThrowNotImplemented("compute plastic control size"); }
+int YControl::ComputePlasticSize(YAxis, int) const {
+    ThrowNotImplemented("compute plastic control size");
+}
 
 int YControl::ComputePlasticExtent(YAxis given, int length) const {
     const YStyle& style = GetStyle();
@@ -118,9 +127,11 @@ YSize YControl::MeasureOuterSize(bool minimal) {
     inner = plasticAdaptSize ? AdaptPlasticSize(inner) : Larger(inner, ComputeContentSize());
 
     for (YAxis axis : kAxes)
-        Along(inner, axis) += Along(strips.used, axis) - (occupied ? 0 : Along(strips.lowGap, axis) + Along(strips.highGap, axis));
+        Along(inner, axis) +=
+            Along(strips.used, axis) - (occupied ? 0 : Along(strips.lowGap, axis) + Along(strips.highGap, axis));
     const bool holdsControls = occupied || !layouts_.empty();
-    return style.GetOuterSize(*this, Larger(inner, style.GetMinimalContentSize(*this)), holdsControls ? YStyle::Border::Client : YStyle::Border::Frame);
+    return style.GetOuterSize(*this, Larger(inner, style.GetMinimalContentSize(*this)),
+                              holdsControls ? YStyle::Border::Client : YStyle::Border::Frame);
 }
 
 YSize YControl::MeasureClientControl(YSize inner, bool minimal) const {
@@ -263,7 +274,9 @@ void YControl::UpdatePaintingBounds() {
     absolutePosition_ = parent_->absolutePosition_ + place;
     YRect room = parent_->paintingBounds_;
     if (!overlay)
-        room = parent_->collapsed_ ? YRect() : YRect::Intersect(room, layoutManaged_ ? parent_->clientArea_ : parent_->clientRect_);
+        room = parent_->collapsed_
+                   ? YRect()
+                   : YRect::Intersect(room, layoutManaged_ ? parent_->clientArea_ : parent_->clientRect_);
     paintingBounds_ = YRect::Intersect(paintingBounds_, room.Moved(-place));
 }
 
@@ -315,12 +328,11 @@ void YControl::RecomputeLayout() {
         return root_->RecomputeLayout();
 
     Root& window = *window_;
-    bool restored = false;
     {
         // Setters that are called meanwhile must not start a pass of their own.
         const YLayoutSuspendGuard suspended(*this);
-        if (autoSaveState && !std::exchange(window.stateFileLoaded, true))
-            restored = LoadStateFile() && window.placementLoaded;
+        if (autoSaveState && !std::exchange(window.stateFileLoaded, true) && LoadStateFile() && window.placementLoaded)
+            moveToScreenCenter = false;
         UpdateCollapsedSize();
         if (!std::exchange(window.sizesAdapted, true))
             AdaptSizeTree();
@@ -341,7 +353,7 @@ void YControl::RecomputeLayout() {
         if (!shape.IsEmpty())
             window.systemWindow->SetShape(shape);
     }
-    if (std::exchange(moveToScreenCenter, false) && !restored)
+    if (std::exchange(moveToScreenCenter, false))
         MoveToScreenCenter();
     Invalidate();
     UpdateHoverAtMouse();

@@ -38,6 +38,21 @@ TEST_F(TabSets, ShowTheSelectedPageAndClampTheirIndex) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(TabSets, HidingPagesInTheFirstLayoutKeepsTheWindowsStoredPlace) {
+    for (bool first : {true, false}) {
+        YWindow dialog(nullptr, "Tabbed");
+        auto& tabs = dialog.AddLayout<YLayoutTop>().Create<YTabSet>("tabs");
+        auto& stack = dialog.AddLayout<YLayoutSwitch>();
+        for (const char* name : {"One", "Two"})
+            tabs.AddTab(name, &stack.Create<YPanel>(name));
+        Open(dialog);
+        if (first)
+            dialog.SetWindowPosition({30, 40});
+        EXPECT_EQ(dialog.GetScreenPosition(), (YPoint{30, 40}));
+        dialog.CloseWindow();
+    }
+}
+
 TEST_F(TabSets, ASwitchTogglesWithoutSelecting) {
     bool& enabled = Variable(false);
     auto& tabs = Add<YTabSet>("tabs", true);
