@@ -90,4 +90,16 @@ TEST_F(TextEntry, AControlsRequestReplacesTheLastAndEndsWithTheControl) {
     EXPECT_EQ(accepted, std::vector<YString>{"second"});
 }
 
+TEST_F(TextEntry, AWindowThatGoesTakesItsOpenDialogsAlong) {
+    auto editor = std::make_unique<YWindow>(&owner, "Editor");
+    auto& edit = editor->AddLayout<YLayoutVertical>().Create<YEdit>();
+    desktop.Open(*editor);
+    OpenKeyboard(edit);
+    ShowTextEntryFor(edit, {});
+    desktop.Queue([&] { editor.reset(); });
+    YString text;
+    EXPECT_FALSE(ShowTextEntryDialog({}, text, &edit));
+    EXPECT_EQ(YControl::GetWindows(), std::vector<YControl*>{&owner});
+}
+
 } // namespace

@@ -168,6 +168,12 @@ void YEdit::Initialize() {
     LayoutLines();
 }
 
+void YEdit::Invalidate() {
+    if (std::exchange(linesFont_, GetFont()) != GetFont())
+        LayoutLines();
+    YControl::Invalidate();
+}
+
 YSize YEdit::GetContentSize() const {
     return {0, minimumVisibleLines * GetTextFont().GetLineHeight()};
 }
@@ -176,7 +182,6 @@ void YEdit::LayoutLines() {
     if (!multiLine_ || !IsInitialized())
         return lines_.Clear();
     const YFont& font = GetTextFont();
-    linesFont_ = GetFont();
     lines_.Break(text_, font, GetTextRect().Width(), wrapLines_);
     visibleLines_ = std::max(GetTextRect().Height() / std::max(font.GetLineHeight(), 1), 1);
     UpdateScrollBars();
@@ -259,8 +264,6 @@ void YEdit::PaintContent(YDrawer& drawer) {
         return PaintLine(drawer, shown.Mid(horizontalScroll_), horizontalScroll_, area, true);
     }
 
-    if (linesFont_ != GetFont())
-        LayoutLines();
     const int height = std::max(GetTextFont().GetLineHeight(), 1), caretLine = lines_.Find(caret_);
     YRect rect{area.left - horizontalScroll_, area.top, area.right, area.top + height - 1};
     for (int index = firstVisibleLine_; index < lines_.GetCount() && rect.top <= area.bottom; ++index) {
@@ -293,8 +296,9 @@ void YEdit::PaintLine(YDrawer& drawer, const YString& line, int start, const YRe
     const Range selection = GetSelection();
     if (const YRect marked{toX(selection.start), rect.top, toX(selection.end) - 1, rect.bottom}; !marked.IsEmpty())
         drawer.FillRectangle(marked, color, YColorOp::Invert);
-    if (hasCaret && caretShown_)
-        drawer.VerticalLine(std::min(toX(caret_), rect.right), rect.top, rect.bottom, color, YColorOp::Invert);
+    // After a line that fills the width, it would be just out of sight.
+    if (const int x = toX(caret_); hasCaret && caretShown_)
+        drawer.VerticalLine(x == rect.right + 1 ? rect.right : x, rect.top, rect.bottom, color, YColorOp::Invert);
 }
 
 void YEdit::AppendHelp(YXMLItem& collector) const {

@@ -86,6 +86,8 @@ public:
     YSize GetContentSize() const override;
     YElasticity GetElasticity() const override { return {true, multiLine_}; }
     void Initialize() override;
+    /// Also follows a change of font.
+    void Invalidate() override;
     void PaintContent(YDrawer& drawer) override;
     void AppendHelp(YXMLItem& collector) const override;
     bool ProvidesHelp() const override { return true; }

@@ -190,6 +190,14 @@ TEST_F(Edit, LinesScrollWithTheCaretAndTheWheel) {
     EXPECT_EQ(edit.GetFirstVisibleLine(), 0);
 }
 
+TEST_F(Edit, LinesFollowTheFont) {
+    YEdit& edit = Open(R"(<multilineedit id="edit"/>)");
+    edit.SetText(YString().AppendRepeated(u'w', 500));
+    const int count = edit.GetLines().GetCount();
+    edit.SetFont(YStdFont::Large4);
+    EXPECT_GT(edit.GetLines().GetCount(), count);
+}
+
 TEST(EditLines, BreakAtBlanksAndInsideWordsThatDoNotFit) {
     const YFont font(13);
     const auto show = [&](const YString& text, int width, bool wrap = true) {
