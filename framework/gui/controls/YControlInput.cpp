@@ -74,7 +74,8 @@ bool YControl::DispatchMouseEvent(const YSystemEvent& event) {
     if (YControl* holder = GetChildLeadingTo(GetWindowState().captureHolder))
         return holder->DispatchEvent(event);
 
-    const bool routed = under && under->inputEnabled && under->IsEnabledEffective() && under->IsVisibleOnScreen() && !HasMouseCapture();
+    const bool routed =
+        under && under->inputEnabled && under->IsEnabledEffective() && under->IsVisibleOnScreen() && !HasMouseCapture();
     if (routed && (under->DispatchEvent(event) || !self))
         return true;
     const bool handled = (!event.IsRelease() || IsButtonHeld(GetButton(event))) && DispatchToItself(event);
@@ -179,7 +180,8 @@ void YControl::RepaintForState() {
 bool YControl::HandleShortcut(const YSystemEvent& event, ShortcutPhase phase) {
     if (!shortcutEvent.HasHandlers() || (event.kind != YSystemEvent::KeyDown && event.kind != YSystemEvent::KeyUp))
         return false;
-    const YOnKeyboardShortcutParams params{.sender = this, .key = event.key, .modifiers = event.buttons, .x = event.x, .y = event.y, .kind = int(phase)};
+    const YOnKeyboardShortcutParams params{
+        .sender = this, .key = event.key, .modifiers = event.buttons, .x = event.x, .y = event.y, .kind = int(phase)};
     return event.kind == YSystemEvent::KeyDown ? shortcutEvent.Post(params) : shortcutEvent.HasHandlerFor(params);
 }
 
@@ -202,7 +204,8 @@ bool YControl::HandleKeyEvent(YControl*, const YSystemEvent& event) {
 
 bool YControl::HandleMouseEvent(const YSystemEvent& event) {
     if (event.kind == YSystemEvent::Focus) {
-        const bool left = !event.gained && IsRoot() && !window_->appearing && !window_->Owns(FromSystemWindow(event.other));
+        const bool left =
+            !event.gained && IsRoot() && !window_->appearing && !window_->Owns(FromSystemWindow(event.other));
         if (left && keepFocus && IsShownModal() && !FindOpenOwnedWindow())
             EndModal(YModalValue::Cancel);
         return false;
@@ -218,7 +221,8 @@ bool YControl::HandleMouseEvent(const YSystemEvent& event) {
     case YKey::Right:
     case YKey::Down:
         if (down)
-            MoveFocus(event.key == YKey::Tab ? !event.Has(YButtons::Shift) : event.key == YKey::Right || event.key == YKey::Down);
+            MoveFocus(event.key == YKey::Tab ? !event.Has(YButtons::Shift)
+                                             : event.key == YKey::Right || event.key == YKey::Down);
         return true;
     case YKey::Escape:
         if (!root_->closeOnEscape)
@@ -250,17 +254,23 @@ void YControl::RegisterKeyControl() {
         controls.push_back(this);
 }
 
-void YControl::FireChangeEvent() { changeEvent.Post({this}); }
+void YControl::FireChangeEvent() {
+    changeEvent.Post({this});
+}
 
-bool YControl::FireChangeEventNow() { return changeEvent.Call({this}); }
+bool YControl::FireChangeEventNow() {
+    return changeEvent.Call({this});
+}
 
-bool YControl::HandleDroppedFiles(const std::vector<YString>& paths) { return parent_ && parent_->HandleDroppedFiles(paths); }
+bool YControl::HandleDroppedFiles(const std::vector<YString>& paths) {
+    return parent_ && parent_->HandleDroppedFiles(paths);
+}
 
 bool YControl::CanTakeFocus() const {
     for (const YControl* ancestor = parent_; ancestor; ancestor = ancestor->parent_)
- if (ancestor->collapsed_)
- return false;
- return tabStop && inputEnabled && IsEnabledEffective() && (!IsLive() || IsVisibleOnScreen());
+        if (ancestor->collapsed_)
+            return false;
+    return tabStop && inputEnabled && IsEnabledEffective() && (!IsLive() || IsVisibleOnScreen());
 }
 
 void YControl::SetFocus() {
@@ -275,16 +285,20 @@ void YControl::SetFocus() {
         Notify(YSystemEvent::ControlFocusGained);
 }
 
-void YControl::FocusNext() { MoveFocus(true); }
+void YControl::FocusNext() {
+    MoveFocus(true);
+}
 
-void YControl::FocusPrevious() { MoveFocus(false); }
+void YControl::FocusPrevious() {
+    MoveFocus(false);
+}
 
 void YControl::MoveFocus(bool forwards) {
     std::vector<YControl*> order;
     CollectTabOrder(*root_, *this, order);
     if (!forwards)
         std::ranges::reverse(order);
-    std::ranges::rotate(order, std::ranges::find(order, this));
+    std::rotate(order.begin(), std::ranges::find(order, this), order.end());
     for (YControl* candidate : order)
         if (candidate != this && candidate->CanTakeFocus())
             return candidate->SetFocus();
@@ -297,11 +311,17 @@ void YControl::MoveFocus(bool forwards) {
     }
 }
 
-YControl* YControl::GetFocusedControl() const { return GetWindowState().focused; }
+YControl* YControl::GetFocusedControl() const {
+    return GetWindowState().focused;
+}
 
-bool YControl::ContainsPoint(YPoint point) const { return GetStyle().IsInClientArea(*this, point - absolutePosition_); }
+bool YControl::ContainsPoint(YPoint point) const {
+    return GetStyle().IsInClientArea(*this, point - absolutePosition_);
+}
 
-bool YControl::IsInCaption(YPoint point) const { return GetStyle().IsInCaption(*this, point - absolutePosition_); }
+bool YControl::IsInCaption(YPoint point) const {
+    return GetStyle().IsInCaption(*this, point - absolutePosition_);
+}
 
 YControl* YControl::FindChildAt(YPoint point) const {
     for (const auto& child : children_)
@@ -338,9 +358,13 @@ uint8_t YControl::QueryMouseButtons() {
     return windows ? windows->GetMouseButtons() : 0;
 }
 
-bool YControl::IsTabletMode() { return tabletMode; }
+bool YControl::IsTabletMode() {
+    return tabletMode;
+}
 
-void YControl::SetTabletMode(bool on) { tabletMode = on; }
+void YControl::SetTabletMode(bool on) {
+    tabletMode = on;
+}
 
 void YControl::UpdateHover(YControl* child) {
     const Root& window = GetWindowState();
@@ -370,14 +394,18 @@ void YControl::MouseLeave() {
         Notify(YSystemEvent::MouseLeave);
 }
 
-void YControl::BeginMouseCapture() { GetWindowState().SetCaptureHolder(this); }
+void YControl::BeginMouseCapture() {
+    GetWindowState().SetCaptureHolder(this);
+}
 
 void YControl::EndMouseCapture() {
     if (Root& window = GetWindowState(); Contains(window.captureHolder))
         window.SetCaptureHolder(nullptr);
 }
 
-bool YControl::HasMouseCapture() const { return parent_ && GetWindowState().captureHolder == this; }
+bool YControl::HasMouseCapture() const {
+    return parent_ && GetWindowState().captureHolder == this;
+}
 
 void YControl::CancelMouseCapture() {
     const YControlRef<> self = this;
