@@ -58,12 +58,12 @@ function(tavolin_add_fuzzer source)
 endfunction()
 
 # tavolin_add_library(NAME FOLDER [HOT] [USES target...] [CALLS dependency...] [TESTS_USE target...])
-# A static library of the sources below FOLDER, but for its entry/. HOT marks one whose inner loops are worth -O3. In any
+# A static library of the sources below FOLDER. HOT marks one whose inner loops are worth -O3. In any
 # tests/ folder, support/ makes the library NAME_test_support for its own and other tests, fuzz/ holds fuzz targets, and the
 # rest makes the program NAME_tests.
 function(tavolin_add_library name folder)
     cmake_parse_arguments(PARSE_ARGV 2 arg "HOT" "" "USES;CALLS;TESTS_USE")
-    tavolin_sources(sources ${folder} EXCLUDE REGEX "(^|/)tests/|^entry/")
+    tavolin_sources(sources ${folder} EXCLUDE REGEX "(^|/)tests/")
     if(NOT sources)
         file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
         set(sources ${PROJECT_BINARY_DIR}/empty.cpp)

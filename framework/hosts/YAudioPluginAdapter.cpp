@@ -1,14 +1,50 @@
 #include "hosts/YAudioPluginAdapter.h"
 
 #include "base/YException.h"
+#include "hosts/YModuleReference.h"
+
+namespace {
+
+/// The module lives as long as the plug-in, whoever holds that last.
+std::shared_ptr<YTavolinAudioEffectPlugin> CreatePluginInModule(const YProductDescriptor& product) {
+    struct Instance {
+        explicit Instance(const YProductDescriptor& descriptor) : plugin(descriptor) {}
+
+        YModuleReference module;
+        YTavolinAudioEffectPlugin plugin;
+    };
+    const std::shared_ptr instance = std::make_unique<Instance>(product);
+    return {instance, &instance->plugin};
+}
+
+} // namespace
 
 YAudioPluginAdapter::YAudioPluginAdapter(const YProductDescriptor& product, const YString& hostType)
-    : plugin_(std::make_unique<YTavolinAudioEffectPlugin>(product)), reporting_(plugin_->GetParameterCount()) {
+    : plugin_(CreatePluginInModule(product)), reporting_(plugin_->GetParameterCount()) {
     plugin_->hostType = hostType;
 }
 
 YAudioPluginAdapter::~YAudioPluginAdapter() {
     plugin_->SetAutomationSink(nullptr);
+    CloseEditor();
+}
+
+YPluginEditor& YAudioPluginAdapter::GetEditor() {
+    if (!HasEditor())
+        ThrowNotImplemented("editor");
+    if (!editor_)
+        editor_ = YEditorSupport::Get()->createEditor(plugin_);
+    return *editor_;
+}
+
+void YAudioPluginAdapter::CloseEditor() noexcept {
+    if (editor_)
+        GuardEntry("YAudioPluginVSTAdapter::YEditor::close", [this] { editor_->Close(); });
+}
+
+bool YAudioPluginAdapter::PassKey(bool down, int virtualKey, char16_t character) noexcept {
+    const auto editor = GetOpenEditor();
+    return editor && GuardEntry("ProcessVSTKeyDown", [&] { return editor->ProcessKey(down, virtualKey, character); });
 }
 
 void YAudioPluginAdapter::SendAutomation(int index, double value) {

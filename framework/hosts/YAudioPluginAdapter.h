@@ -1,12 +1,12 @@
 #pragma once
 
 #include "hosts/YHostTime.h"
-#include "hosts/YModuleReference.h"
+#include "hosts/YPluginEditor.h"
 #include "hosts/shell/YTavolinAudioEffectPlugin.h"
 
 #include <mutex>
 
-/// What the adapters of both host interfaces share. An adapter owns its plug-in, and keeps the module alive for it.
+/// What the adapters of both host interfaces share. An adapter owns its plug-in and the editor.
 class YAudioPluginAdapter : public YAutomationSink {
 public:
     YTavolinAudioEffectPlugin& GetPlugin() const { return *plugin_; }
@@ -36,11 +36,22 @@ protected:
     /// On the audio thread, after a block: what the plug-in has sent since the last call, valid until the next.
     std::span<const MIDIOutput> TakeMIDIOutput();
 
+    // The editor, on the host's GUI thread.
+
+    static bool HasEditor() { return YEditorSupport::Get() != nullptr; }
+    /// Made at the first call. Throws when the library has none.
+    YPluginEditor& GetEditor();
+    /// Null unless it is open.
+    std::shared_ptr<YPluginEditor> GetOpenEditor() const { return editor_ && editor_->IsOpen() ? editor_ : nullptr; }
+    void CloseEditor() noexcept;
+    /// Answers whether the editor used the key.
+    bool PassKey(bool down, int virtualKey, char16_t character) noexcept;
+
     YTransportFollower transportFollower_;
 
 private:
-    YModuleReference module_;
-    std::unique_ptr<YTavolinAudioEffectPlugin> plugin_;
+    std::shared_ptr<YTavolinAudioEffectPlugin> plugin_;
+    std::shared_ptr<YPluginEditor> editor_;
     /// For each parameter, how many reports of it are under way.
     std::vector<std::atomic<int>> reporting_;
 

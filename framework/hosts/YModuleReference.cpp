@@ -3,6 +3,7 @@
 #include "base/module/YModule.h"
 #include "base/threads/YLock.h"
 #include "embedded/GlobalResources.h"
+#include "hosts/YPluginEditor.h"
 
 #include <mutex>
 
@@ -12,7 +13,8 @@ YLock countLock;
 int referenceCount = 0;
 
 std::unique_ptr<YModule> CreateEffectsModule() {
-    auto module = std::make_unique<YModule>();
+    const YEditorSupport* editors = YEditorSupport::Get();
+    auto module = editors ? editors->createModule() : std::make_unique<YModule>();
     module->SetDocumentationName(u"DocEffects"_y);
     return module;
 }

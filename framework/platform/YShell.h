@@ -16,6 +16,9 @@ std::optional<int> Execute(const std::string& target, std::span<const std::strin
 /// Hands a document or an address to the program that the user has chosen for its kind.
 bool Open(const std::string& target);
 
+/// For when our own windows cannot be shown: the system's message box, or the error stream where there is none.
+void ShowWarning(const std::string& text);
+
 /// Keeps the calling thread ready to use the shell: on Windows, in a COM apartment.
 class Session {
 public:

@@ -266,8 +266,7 @@ void Adapter::SendAutomationToHost(int index, double value) {
 void Adapter::SetView(YPluginView* view) {
     view_ = view;
     blockState_.displaysActive = view != nullptr;
-    // A new editor is built from the present state.
-    notices_ = 0;
+    // Notices stay, as the editor may have been built before them. Old messages must not be learned.
     midiActivity_ = noteActivity_ = 0;
 }
 

@@ -11,8 +11,8 @@ public:
     /// The format has changed.
     virtual void InitProcessingGUI() = 0;
     /// The latest message, for MIDI learning: a channel from 1 to 16, and a `YMIDISource` or a note.
-    virtual void OnMIDIActivity(int channel, int source) = 0;
-    virtual void OnNoteActivity(int channel, int note) = 0;
+    virtual void OnMIDIActivity(int /*channel*/, int /*source*/) {}
+    virtual void OnNoteActivity(int /*channel*/, int /*note*/) {}
 
 protected:
     ~YPluginView() = default;

@@ -1,14 +1,17 @@
 #include "base/files/YFile.h"
 #include "dsp/audiofiles/YAudioData.h"
+#include "tools/yhost/YHostWindow.h"
 #include "tools/yhost/YHostedPlugin.h"
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -18,6 +21,8 @@ Loads a plug-in library as a workstation would: through VST 3 when its name ends
   --list               print the parameters: index, name, position and read-out
   --state FILE         load a saved state
   --set NAME=POSITION  then move a parameter, given by name or index, to a position from 0 to 1; may be repeated
+  --editor             show the editor until its window is closed; the plug-in hears the sound meanwhile, you do not
+  --screenshot FILE    save a picture of the editor as PNG, after a second or, with --editor, as it closes
   --output FILE.wav    render a sound, less the plug-in's latency, to a file of 32-bit floats
   --input FILE         the sound: WAV, AIFF, FLAC or MP3; by default a five-second sweep at 48 kHz
   --block FRAMES       the block length, 512 by default
@@ -27,11 +32,11 @@ Loads a plug-in library as a workstation would: through VST 3 when its name ends
 )";
 
 struct Options {
-    std::string plugin, state, input, output, savedState;
+    std::string plugin, state, input, output, savedState, screenshot;
     std::vector<std::string> settings;
     std::optional<YHostInterface> kind;
     int blockSize = 512;
-    bool list = false, help = false;
+    bool list = false, editor = false, help = false;
 };
 
 template <class Number>
@@ -56,6 +61,10 @@ Options ParseOptions(std::span<char*> arguments) {
             options.help = true;
         else if (argument == "--list")
             options.list = true;
+        else if (argument == "--editor")
+            options.editor = true;
+        else if (argument == "--screenshot")
+            options.screenshot = value();
         else if (argument == "--state")
             options.state = value();
         else if (argument == "--set")
@@ -148,6 +157,31 @@ void Render(YHostedPlugin& plugin, Sound& sound) {
         channel.erase(channel.begin(), channel.begin() + latency);
 }
 
+/// Plays the sound through the plug-in in a loop, at its true speed, so that the editor has something to show.
+void ShowEditor(YHostedPlugin& plugin, const Sound& sound, const Options& options) {
+    using namespace std::chrono;
+    constexpr milliseconds kPeriod(16);
+    const size_t length = sound.channels[0].size();
+    YChannels piece(sound.channels.size(), std::vector<float>(size_t(sound.sampleRate * 0.001 * kPeriod.count()) + 1));
+
+    const YHostWindow& window = plugin.OpenEditor();
+    const auto start = steady_clock::now();
+    for (size_t played = 0; options.editor ? !window.closeRequested : played < sound.sampleRate;) {
+        for (size_t frame = 0; frame < piece[0].size(); ++frame, ++played)
+            for (size_t channel = 0; channel < piece.size() && length > 0; ++channel)
+                piece[channel][frame] = sound.channels[channel][played % length];
+        plugin.Render(piece);
+        plugin.IdleEditor();
+        std::this_thread::sleep_until(start + duration<double>(double(played) / sound.sampleRate));
+    }
+    if (!options.screenshot.empty()) {
+        window.Screenshot().SavePNG(options.screenshot);
+        std::printf("Wrote %s\n", options.screenshot.c_str());
+    }
+    plugin.CloseEditor();
+    plugin.transport = {};
+}
+
 void Run(const Options& options) {
     Sound sound = options.input.empty() ? MakeSweep() : ReadSound(options.input);
     const bool isBundle = options.plugin.ends_with(".vst3") || options.plugin.ends_with(".vst3/");
@@ -163,6 +197,8 @@ void Run(const Options& options) {
     for (int index = 0; options.list && index < plugin->GetParameterCount(); ++index)
         std::printf("%4d  %-44s %.4f  %s\n", index, plugin->GetParameterName(index).c_str(),
                     plugin->GetParameter(index), plugin->GetParameterText(index).c_str());
+    if (options.editor || !options.screenshot.empty())
+        ShowEditor(*plugin, sound, options);
     if (!options.output.empty()) {
         Render(*plugin, sound);
         WriteSound(options.output, sound);

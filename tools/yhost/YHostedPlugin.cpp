@@ -1,5 +1,7 @@
 #include "tools/yhost/YHostedPlugin.h"
 
+#include "tools/yhost/YHostWindow.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -14,6 +16,41 @@ std::unique_ptr<YHostedPlugin> YHostedPlugin::Load(const std::string& path, YHos
     if (!plugin->Prepare(setup))
         throw std::runtime_error(path + ": cannot process " + std::to_string(setup.channels) + " channels");
     return plugin;
+}
+
+YHostedPlugin::YHostedPlugin() = default;
+
+YHostedPlugin::~YHostedPlugin() = default;
+
+YHostWindow& YHostedPlugin::OpenEditor() {
+    try {
+        if (!editorWindow_)
+            AttachEditor();
+    } catch (...) {
+        DetachEditor();
+        editorWindow_.reset();
+        throw;
+    }
+    return *editorWindow_;
+}
+
+YHostWindow& YHostedPlugin::CreateEditorWindow(int width, int height) {
+    if (width <= 0 || height <= 0)
+        throw std::runtime_error(GetName() + " has no editor to show; is there a display?");
+    return *(editorWindow_ = YHostWindow::Create(GetName(), {width, height}));
+}
+
+void YHostedPlugin::IdleEditor() {
+    if (editorWindow_)
+        editorWindow_->ProcessMessages();
+    if (editorWindow_)
+        PumpEditor();
+}
+
+void YHostedPlugin::CloseEditor() {
+    if (editorWindow_)
+        DetachEditor();
+    editorWindow_.reset();
 }
 
 bool YHostedPlugin::Prepare(YHostSetup setup) {

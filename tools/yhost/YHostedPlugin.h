@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class YHostWindow;
+
 enum class YHostInterface { VST2, VST3 };
 
 /// A sound: one row of samples for each channel.
@@ -43,7 +45,7 @@ class YHostedPlugin {
 public:
     /// The instance comes back ready to process.
     static std::unique_ptr<YHostedPlugin> Load(const std::string& path, YHostInterface kind, YHostSetup setup = {});
-    virtual ~YHostedPlugin() = default;
+    virtual ~YHostedPlugin();
 
     virtual std::string GetName() = 0;
     /// Stops the plug-in, sets it up anew and starts it again. Answers whether it took the number of channels.
@@ -73,6 +75,14 @@ public:
     /// channels, the last one is repeated.
     YChannels Render(const YChannels& sound);
 
+    /// Shows the editor in a window of its own. These four are for one thread, which may differ from the audio's.
+    YHostWindow& OpenEditor();
+    /// Gives the editor and its window their turn, as a host does many times a second. It does not wait.
+    void IdleEditor();
+    void CloseEditor();
+    /// Null while the editor is closed.
+    YHostWindow* GetEditorWindow() const { return editorWindow_.get(); }
+
     YHostTransport transport;
     /// What the plug-in tells its host, on the thread that it does so from.
     std::function<void(int index, double position)> onAutomation;
@@ -81,6 +91,15 @@ public:
 
 protected:
     static constexpr int kMostChannels = 8;
+
+    YHostedPlugin();
+
+    /// Opens the editor in a window that it gets from `CreateEditorWindow`.
+    virtual void AttachEditor() = 0;
+    virtual void PumpEditor() = 0;
+    /// Also after an `AttachEditor` that failed.
+    virtual void DetachEditor() = 0;
+    YHostWindow& CreateEditorWindow(int width, int height);
 
     virtual bool Restart() = 0;
     virtual void ProcessBlock(float** inputs, float** sideChain, float** outputs, int frames,
@@ -93,6 +112,7 @@ protected:
     YHostSetup setup_;
 
 private:
+    std::unique_ptr<YHostWindow> editorWindow_;
     std::vector<YHostMIDIEvent> midiInput_;
     std::vector<float> silence_, scratch_;
 };

@@ -1,6 +1,7 @@
 #include "tools/yhost/YHostedVst2Plugin.h"
 
 #include "base/text/YString.h"
+#include "tools/yhost/YHostWindow.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -21,6 +22,7 @@ YHostedVst2Plugin::YHostedVst2Plugin(const std::string& path) : library_(path) {
 }
 
 YHostedVst2Plugin::~YHostedVst2Plugin() {
+    CloseEditor();
     Call(Request::SetActive, 0, false);
     Call(Request::Close);
 }
@@ -35,15 +37,15 @@ std::string YHostedVst2Plugin::GetText(Request request, int index) {
     return YString::FromNarrowBuffer({text, sizeof text}).ToUTF8();
 }
 
-intptr_t YHostedVst2Plugin::Callback(Effect* effect, HostRequest request, int32_t index, intptr_t, void* pointer,
+intptr_t YHostedVst2Plugin::Callback(Effect* effect, HostRequest request, int32_t index, intptr_t value, void* pointer,
                                      float option) {
     if (request == HostRequest::GetVersion)
         return kInterfaceVersion;
     auto* host = effect ? static_cast<YHostedVst2Plugin*>(effect->hostData) : nullptr;
-    return host ? host->Answer(request, index, pointer, option) : 0;
+    return host ? host->Answer(request, index, value, pointer, option) : 0;
 }
 
-intptr_t YHostedVst2Plugin::Answer(HostRequest request, int index, void* pointer, float option) {
+intptr_t YHostedVst2Plugin::Answer(HostRequest request, int index, intptr_t value, void* pointer, float option) {
     switch (request) {
     case HostRequest::GetSampleRate: return intptr_t(setup_.sampleRate);
     case HostRequest::GetBlockSize: return setup_.blockSize;
@@ -72,8 +74,22 @@ intptr_t YHostedVst2Plugin::Answer(HostRequest request, int index, void* pointer
         if (onLatencyChange)
             onLatencyChange();
         return 1;
+    case HostRequest::ResizeEditor:
+        if (GetEditorWindow())
+            GetEditorWindow()->SetSize({index, int(value)});
+        return GetEditorWindow() != nullptr;
     default: return 0;
     }
+}
+
+void YHostedVst2Plugin::AttachEditor() {
+    Rect* answer = nullptr;
+    if (effect_->flags & kHasEditor)
+        Call(Request::GetEditorRect, 0, 0, &answer);
+    const Rect rect = answer ? *answer : Rect();
+    const YHostWindow& window = CreateEditorWindow(rect.right - rect.left, rect.bottom - rect.top);
+    if (!Call(Request::OpenEditor, 0, 0, window.GetHandle()))
+        throw std::runtime_error(GetName() + " could not open its editor");
 }
 
 bool YHostedVst2Plugin::Restart() {

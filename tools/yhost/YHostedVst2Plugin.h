@@ -27,8 +27,11 @@ public:
 
 private:
     static intptr_t Callback(Vst2::Effect*, Vst2::HostRequest, int32_t, intptr_t, void*, float);
-    intptr_t Answer(Vst2::HostRequest request, int index, void* pointer, float option);
+    intptr_t Answer(Vst2::HostRequest request, int index, intptr_t value, void* pointer, float option);
     std::string GetText(Vst2::Request request, int index = 0);
+    void AttachEditor() override;
+    void PumpEditor() override { Call(Vst2::Request::IdleEditor); }
+    void DetachEditor() override { Call(Vst2::Request::CloseEditor); }
     bool Restart() override;
     void ProcessBlock(float** inputs, float** sideChain, float** outputs, int frames,
                       std::span<const YHostMIDIEvent> midi) override;

@@ -1,6 +1,7 @@
 #include "tools/yhost/YHostedVst3Plugin.h"
 
 #include "base/text/YString.h"
+#include "tools/yhost/YHostWindow.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -79,9 +80,39 @@ YHostedVst3Plugin::YHostedVst3Plugin(const std::string& path) : module_(path), h
 }
 
 YHostedVst3Plugin::~YHostedVst3Plugin() {
+    CloseEditor();
     Stop();
     controller_->setComponentHandler(nullptr);
     component_->terminate();
+}
+
+void YHostedVst3Plugin::AttachEditor() {
+    view_.reset(controller_->createView("editor"));
+    ViewRect size{};
+    if (view_ && view_->isPlatformTypeSupported(kParentWindowType) == Result::OK)
+        view_->getSize(&size);
+    YHostWindow& window = CreateEditorWindow(size.right - size.left, size.bottom - size.top);
+    frame_.reset(new YVst3HostFrame(window));
+    view_->setFrame(frame_.get());
+    if (view_->attached(window.GetHandle(), kParentWindowType) != Result::OK)
+        throw std::runtime_error(name_ + " could not open its editor");
+
+    window.onResize = [this, &window](YSize wanted) {
+        ViewRect rect{.right = wanted.width, .bottom = wanted.height};
+        view_->checkSizeConstraint(&rect);
+        if (const YSize allowed{rect.right, rect.bottom}; allowed != wanted)
+            window.SetSize(allowed);
+        view_->onSize(&rect);
+    };
+}
+
+void YHostedVst3Plugin::DetachEditor() {
+    if (frame_) {
+        view_->removed();
+        view_->setFrame(nullptr);
+    }
+    view_.reset();
+    frame_.reset();
 }
 
 void YHostedVst3Plugin::Stop() {

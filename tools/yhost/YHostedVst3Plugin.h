@@ -2,6 +2,7 @@
 
 #include "tools/yhost/YHostedPlugin.h"
 #include "tools/yhost/YPluginLibrary.h"
+#include "tools/yhost/YVst3HostFrame.h"
 #include "tools/yhost/YVst3HostObjects.h"
 
 #include <mutex>
@@ -41,6 +42,9 @@ private:
     };
     class Handler;
 
+    void AttachEditor() override;
+    void PumpEditor() override { frame_->RunOnce(); }
+    void DetachEditor() override;
     bool Restart() override;
     void Stop();
     void ProcessBlock(float** inputs, float** sideChain, float** outputs, int frames,
@@ -57,6 +61,8 @@ private:
     Vst3::Reference<Vst3::IAudioProcessor> processor_;
     Vst3::Reference<Vst3::IEditController> controller_;
     Vst3::Reference<Vst3::IMidiMapping> midiMapping_;
+    Vst3::Reference<YVst3HostFrame> frame_;
+    Vst3::Reference<Vst3::IPlugView> view_;
     std::string name_;
     std::vector<Vst3::ParameterInfo> parameters_;
     bool running_ = false;

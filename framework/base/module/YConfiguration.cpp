@@ -134,7 +134,7 @@ int GetEditorMode(int defaultMode) {
     const YString* name = configuration.FindAttribute(kEditorModeKey);
     if (!name)
         return defaultMode;
-    const auto found = std::ranges::find_if(kEditorModeNames, [&](const char* known) { return name->EqualsNoCase(known); });
+    const auto found = std::ranges::find_if(kEditorModeNames, [&](const char* known) { return *name == known; });
     return found != std::end(kEditorModeNames) ? int(found - kEditorModeNames) : 0;
 }
 

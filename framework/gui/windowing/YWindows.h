@@ -57,6 +57,8 @@ public:
     /// Handles a bounded number of waiting messages, then posted events; answers how many messages.
     /// On X11 the host's idle call or run loop must call this; on Win32 the host's own loop delivers our messages.
     int ProcessPendingMessages();
+    /// Runs a call from the host as the handling of a message: no exception leaves it, and posted events follow.
+    void Dispatch(const std::function<void()>& handleMessage) override;
     /// For a program that has no loop of its own.
     void RunMessageLoop();
     void QuitMessageLoop() { windowSystem_->RequestQuit(); }
@@ -95,7 +97,6 @@ private:
         int& calls_;
     };
 
-    void Dispatch(const std::function<void()>& handleMessage) override;
     void OnTick() override;
 
     /// False when the application wants to quit.

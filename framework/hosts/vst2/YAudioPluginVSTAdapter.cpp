@@ -41,7 +41,7 @@ YAudioPluginVSTAdapter::YAudioPluginVSTAdapter(const YProductDescriptor& product
                .parameterCount = plugin.GetParameterCount(),
                .inputCount = int32_t(plugin.GetChannelLayout().inputNames.size()),
                .outputCount = int32_t(plugin.GetChannelLayout().outputNames.size()),
-               .flags = kCanReplace | kStateIsChunk,
+               .flags = kCanReplace | kStateIsChunk | (HasEditor() ? kHasEditor : 0),
                .latency = plugin.GetLatencySamples(),
                .ioRatio = 1,
                .object = this,
@@ -108,6 +108,13 @@ intptr_t YAudioPluginVSTAdapter::Answer(Request request, int index, intptr_t val
     case Request::CanBeAutomated: return isParameter;
     case Request::GetChunk: return getChunk(static_cast<void**>(pointer));
     case Request::SetChunk: return setChunk(static_cast<uint8_t*>(pointer), value);
+
+    case Request::GetEditorRect: return getEditorRect(static_cast<Rect**>(pointer));
+    case Request::OpenEditor: return openEditor(pointer);
+    case Request::CloseEditor: CloseEditor(); return 0;
+    case Request::IdleEditor: idleEditor(); return 0;
+    case Request::KeyDown:
+    case Request::KeyUp: return PassKey(request == Request::KeyDown, int(value), char16_t(index));
 
     case Request::GetEffectName:
     case Request::GetProductName: return AnswerText(plugin.productName, pointer, kNameLength);

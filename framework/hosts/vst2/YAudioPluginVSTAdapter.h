@@ -12,6 +12,7 @@ public:
     static Effect* Create(const YProductDescriptor& product, HostCallback host);
 
     void ReportLatency() override;
+    bool ChangeEditorSize(int width, int height) override;
 
 private:
     YAudioPluginVSTAdapter(const YProductDescriptor& product, HostCallback host, int hostVersion);
@@ -38,6 +39,10 @@ private:
     intptr_t getChunk(void** bytes);
     bool setChunk(const uint8_t* bytes, intptr_t size);
 
+    bool getEditorRect(Rect** rect);
+    bool openEditor(void* parent);
+    void idleEditor();
+
     void processEvents(const void* list);
     void PerformProcessing(float** inputs, float** outputs, int frames, bool replacing);
     std::optional<YHostTime> AskHostTime(int32_t wanted);
@@ -48,6 +53,8 @@ private:
     Effect effect_{};
     /// The host reads the last saved state from here.
     std::vector<uint8_t> chunk_;
+    /// And the editor's size from here.
+    Rect editorRect_{};
 };
 
 } // namespace Vst2

@@ -14,6 +14,8 @@ public:
     using Result = Vst3::Result;
     using ParameterId = Vst3::ParameterId;
 
+    class View;
+
     static constexpr ParameterId kBypassId = 32767, kFirstControllerId = 10000;
 
     /// Throws when the plug-in cannot be created.
@@ -54,13 +56,14 @@ public:
     double VST3_CALL getParamNormalized(ParameterId id) override;
     Result VST3_CALL setParamNormalized(ParameterId id, double value) override;
     Result VST3_CALL setComponentHandler(Vst3::IComponentHandler* handler) override;
-    Vst3::IPlugView* VST3_CALL createView(const char*) override { return nullptr; }
+    Vst3::IPlugView* VST3_CALL createView(const char* name) override;
 
     Result VST3_CALL getMidiControllerAssignment(int32_t bus, int16_t channel, int16_t controller,
                                                  ParameterId& id) override;
 
     void SendBypassAutomation(bool bypassed) override;
     void ReportLatency() override;
+    bool ChangeEditorSize(int width, int height) override;
 
 private:
     void ReportEdit(int index, double value) override;
@@ -82,6 +85,7 @@ private:
     /// The host keeps it alive until it has taken it back, or has terminated us.
     std::atomic<Vst3::IComponentHandler*> handler_ = nullptr;
     Vst3::Arrangement inputArrangement_ = Vst3::kStereo, outputArrangement_ = Vst3::kStereo;
+    View* attachedView_ = nullptr;
     bool initialized_ = false;
     /// The host reads the latency after it has set us up, and must not be asked to restart from within that.
     std::atomic<bool> activating_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <spawn.h>
 #include <string_view>
@@ -99,6 +100,10 @@ std::optional<int> Execute(const std::string& target, std::span<const std::strin
 
 bool Open(const std::string& target) {
     return RunOpener(target, {}, false).has_value();
+}
+
+void ShowWarning(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 Session::Session() = default;

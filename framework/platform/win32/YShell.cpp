@@ -65,6 +65,10 @@ bool Open(const std::string& target) {
     return Execute(target, {}, {}, false).has_value();
 }
 
+void ShowWarning(const std::string& text) {
+    MessageBoxW(nullptr, YWideText::FromUTF8(text).c_str(), nullptr, MB_ICONWARNING);
+}
+
 Session::Session() {
     if (SUCCEEDED(CoInitialize(nullptr)))
         thread_ = GetCurrentThreadId();

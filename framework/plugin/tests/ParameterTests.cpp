@@ -211,6 +211,7 @@ TEST(Parameters, AViewHearsOfEachChangeOnceAndOnlyWhenItAsks) {
     EXPECT_EQ(rig.plugin.GetMeters()->input.GetMaximum(), 0);
 
     rig.plugin.SetView(&view);
+    EXPECT_EQ(update(), "init;");
     for (int i = 0; i < 200; ++i)
         rig.plugin.SetParameter(i % 2 ? kGlide : kMode, i / 200.0);
     rig.plugin.SetParameter(kInvert, 0, true);

@@ -1,0 +1,143 @@
+#include "editors/shell/YEditorWindow.h"
+
+#include "base/YException.h"
+#include "base/module/YConfiguration.h"
+#include "editors/parameters/YPluginParameters.h"
+#include "gui/controls/YPanel.h"
+#include "hosts/shell/YTavolinAudioEffectPlugin.h"
+#include "plugin/parameters/YParameterSpec.h"
+
+namespace {
+
+constexpr int kUpdateMilliseconds = 50;
+/// What the host's frame may need beside the editor.
+constexpr int kScreenMargin = 32;
+
+} // namespace
+
+YEditorWindow::YEditorWindow(YTavolinAudioEffectPlugin& plugin, const YString& id)
+    : YControl(nullptr, id), plugin_(plugin), editorMode_(YEditorMode(YGlobalConfiguration::GetEditorMode(int(YEditorMode::Knobs)))) {
+    // The host places the window and closes it.
+    autoSaveState = saveWindowPosition = saveWindowSize = moveToScreenCenter = movable = closeOnEscape = false;
+    InitializeWindow(nullptr, {}, false);
+    SetCaptionButtons(YCaptionFlag::Help);
+    RecreateEditorContents();
+}
+
+YEditorWindow::~YEditorWindow() {
+    SetEditorOpen(false);
+    GuardEntry("YAudioPlugin::DestroyEditor", [this] { ClearEditorControls(); });
+}
+
+void YEditorWindow::SetEditorOpen(bool open) {
+    if (std::exchange(open_, open) == open)
+        return;
+    plugin_.SetView(open ? this : nullptr);
+    if (!open)
+        return StopTimer();
+    StartTimer(kUpdateMilliseconds);
+    // Hosts may open the window long after they have asked for its size.
+    plugin_.ProcessUpdate();
+}
+
+void YEditorWindow::SetEditorMode(YEditorMode mode) {
+    YGlobalConfiguration::SetEditorMode(int(mode));
+    editorMode_ = mode;
+    RecreateEditorContents();
+}
+
+void YEditorWindow::RecreateEditorContents() {
+    {
+        const YMutexLocker locker(plugin_.EditorLock());
+        const YLayoutSuspendGuard suspended(*this);
+        ClearEditorControls();
+        CreateEditorContents();
+    }
+    // Without the lock, as the host hears of it.
+    ApplyEditorSize();
+}
+
+void YEditorWindow::CreateEditorContents() {
+    SetCaption(plugin_.productName, YCaptionType::Large);
+    auto& container = Create<YContainer>("PluginParametersContainer");
+    SetClientLayoutControl(&container);
+    parameters_ = &container.Create<YPluginParameters>("MainPluginParameters", false, false);
+    container.SetClientLayoutControl(parameters_);
+    parameters_->SetPlugin(&plugin_, editorMode_);
+}
+
+void YEditorWindow::ClearEditorControls() {
+    if (parameters_)
+        parameters_->SetPlugin(nullptr, editorMode_);
+    ClearOwnedObjects();
+    DeleteChildren();
+}
+
+void YEditorWindow::ApplyEditorSize() {
+    const YProductDescriptor::Size least = plugin_.GetProduct().editorSize;
+    minimumClientSize = {least.width, least.height};
+    const YSize stored = GetDefaultSize();
+    {
+        const YLayoutSuspendGuard suspended(*this);
+        SetCurrentSize({1, 1});
+        noWindowSizeClamp = stored.width > 0;
+        ComputeMinimalSize();
+        if (stored.width > 0)
+            SetCurrentSize(Larger(stored, minimumSize));
+        ResetMinimalSize();
+    }
+    RecomputeLayout();
+}
+
+bool YEditorWindow::AskHostForSize(YSize size) {
+    YAutomationSink* host = plugin_.GetAutomationSink();
+    sizing_ = true;
+    const bool agreed = host && host->ChangeEditorSize(size.width, size.height);
+    sizing_ = false;
+    return agreed;
+}
+
+bool YEditorWindow::ResizeEditor(YSize size) {
+    size = Larger(size, minimumSize);
+    if (!AskHostForSize(size))
+        return false;
+    sizing_ = true;
+    GuardEntry("YAudioPlugin::ResizeEditor", [&] { SetSize(size); });
+    sizing_ = false;
+    return true;
+}
+
+void YEditorWindow::SizeChanged(YSize, YSize size) {
+    if (open_ && !sizing_)
+        AskHostForSize(size);
+}
+
+YSize YEditorWindow::GetDefaultSize() const {
+    const auto [width, height] = YGlobalConfiguration::GetDefaultSize(plugin_.productName);
+    return {width > 0 ? std::min(width, GetWorkAreaOf(this).Width() - kScreenMargin) : 0, height};
+}
+
+void YEditorWindow::SetDefaultSizeToCurrent() const {
+    YGlobalConfiguration::SetDefaultSize(plugin_.productName, {GetSize().width, GetSize().height});
+}
+
+void YEditorWindow::ResetDefaultSize() const {
+    YGlobalConfiguration::ResetDefaultSize(plugin_.productName);
+}
+
+void YEditorWindow::OnTimer() {
+    plugin_.ProcessUpdate();
+}
+
+void YEditorWindow::RefreshParameter(int recordIndex) {
+    if (parameters_)
+        parameters_->RefreshParameter(recordIndex);
+}
+
+void YEditorWindow::ActualiseAfterLoading() {
+    UpdateLayout();
+}
+
+void YEditorWindow::InitProcessingGUI() {
+    Invalidate();
+}

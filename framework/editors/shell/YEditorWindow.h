@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gui/controls/YControl.h"
+#include "plugin/YPluginView.h"
+
+class YPluginParameters;
+class YTavolinAudioEffectPlugin;
+enum class YEditorMode;
+
+/// The window of a plug-in's editor, with the parameter panel in it. While it is open it is the plug-in's view, and
+/// collects every 50 ms what other threads have changed.
+class YEditorWindow final : public YControl, private YPluginView {
+public:
+    /// The window comes laid out and hidden. The plug-in must outlive it.
+    YEditorWindow(YTavolinAudioEffectPlugin& plugin, const YString& id);
+    ~YEditorWindow() override;
+
+    YTavolinAudioEffectPlugin& GetPlugin() const { return plugin_; }
+    bool IsEditorOpen() const { return open_; }
+    void SetEditorOpen(bool open);
+
+    YEditorMode GetEditorMode() const { return editorMode_; }
+    /// Keeps the mode for later editors too. Deletes all controls, so their handlers must not go on using them.
+    void SetEditorMode(YEditorMode mode);
+    void RecreateEditorContents();
+
+    /// Takes the size if the host agrees.
+    bool ResizeEditor(YSize size);
+    /// The size that the user has stored for new editors, narrowed to the screen; 0 by 0 when there is none.
+    YSize GetDefaultSize() const;
+    void SetDefaultSizeToCurrent() const;
+    void ResetDefaultSize() const;
+
+private:
+    void CreateEditorContents();
+    void ClearEditorControls();
+    void ApplyEditorSize();
+    bool AskHostForSize(YSize size);
+
+    void SizeChanged(YSize previous, YSize size) override;
+    void OnTimer() override;
+
+    void RefreshParameter(int recordIndex) override;
+    void ActualiseAfterLoading() override;
+    void InitProcessingGUI() override;
+
+    YTavolinAudioEffectPlugin& plugin_;
+    YControlRef<YPluginParameters> parameters_;
+    YEditorMode editorMode_;
+    bool open_ = false;
+    /// The size is being agreed with the host, or worked out anew.
+    bool sizing_ = false;
+};

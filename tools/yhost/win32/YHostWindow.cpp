@@ -1,0 +1,106 @@
+#include "tools/yhost/YHostWindow.h"
+
+#include "base/text/YString.h"
+
+#include <stdexcept>
+#include <utility>
+#include <windows.h>
+
+namespace {
+
+constexpr DWORD kFrameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr wchar_t kClassName[] = L"yhost";
+
+RECT AddFrame(const YRect& inside) {
+    RECT frame{inside.left, inside.top, inside.right + 1, inside.bottom + 1};
+    AdjustWindowRect(&frame, kFrameStyle, FALSE);
+    return frame;
+}
+
+class YHostWindowWin32 final : public YHostWindow {
+public:
+    YHostWindowWin32(const std::string& title, YSize size) {
+        const WNDCLASSW windowClass{.lpfnWndProc = Procedure,
+                                    .hCursor = LoadCursorW(nullptr, IDC_ARROW),
+                                    .hbrBackground = HBRUSH(GetStockObject(BLACK_BRUSH)),
+                                    .lpszClassName = kClassName};
+        RegisterClassW(&windowClass);
+        const RECT frame = AddFrame(YRect::FromSize(size));
+        window_ = CreateWindowW(kClassName, reinterpret_cast<const wchar_t*>(YString::FromUTF8(title).ToWide()),
+                                kFrameStyle | WS_VISIBLE, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                                nullptr, nullptr, nullptr, nullptr);
+        if (!window_)
+            throw std::runtime_error("there is no display for the editor");
+        SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+
+    ~YHostWindowWin32() override { DestroyWindow(window_); }
+
+    void* GetHandle() const override { return window_; }
+
+    YRect GetRect() const override {
+        RECT inside{};
+        POINT corner{};
+        GetClientRect(window_, &inside);
+        ClientToScreen(window_, &corner);
+        return YRect::FromSize({corner.x, corner.y}, {inside.right, inside.bottom});
+    }
+
+    void SetRect(const YRect& rect) override {
+        const RECT frame = AddFrame(rect);
+        MoveWindow(window_, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, TRUE);
+    }
+
+    void SetSize(YSize size) override { SetRect(YRect::FromSize(GetRect().TopLeft(), size)); }
+
+    YBitmap Screenshot() const override {
+        const auto [width, height] = GetRect().Size();
+        const HDC source = GetDCEx(window_, nullptr, DCX_CACHE), memory = CreateCompatibleDC(source);
+        const HBITMAP copy = CreateCompatibleBitmap(source, width, height);
+        const HGDIOBJ previous = SelectObject(memory, copy);
+        BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
+        SelectObject(memory, previous);
+
+        YBitmap pixels({width, height});
+        BITMAPINFO format{{sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB}};
+        GetDIBits(memory, copy, 0, height, pixels.EditPixels().data(), &format, DIB_RGB_COLORS);
+        DeleteObject(copy);
+        DeleteDC(memory);
+        ReleaseDC(window_, source);
+        pixels.SetAlpha(255);
+        return pixels;
+    }
+
+    void ProcessMessages() override {
+        // Timers and paints may never run out.
+        constexpr int kMostMessages = 64;
+        if (std::exchange(resized_, false) && onResize)
+            onResize(GetRect().Size());
+        MSG message;
+        for (int count = 0; count < kMostMessages && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++count) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM first, LPARAM second) {
+        auto* self = reinterpret_cast<YHostWindowWin32*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (self && message == WM_CLOSE)
+            self->closeRequested = true;
+        else if (self && message == WM_SIZE)
+            self->resized_ = first != SIZE_MINIMIZED;
+        else
+            return DefWindowProcW(window, message, first, second);
+        return 0;
+    }
+
+    HWND window_;
+    bool resized_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<YHostWindow> YHostWindow::Create(const std::string& title, YSize size) {
+    return std::make_unique<YHostWindowWin32>(title, size);
+}
