@@ -19,9 +19,6 @@ endif()
 # Builds the folder plugins/NAME as the static library NAME_code, which its tests link, and from that the plug-in NAME.
 # The VST 3 file is a copy of the VST 2 one.
 function(tavolin_add_plugin name)
-    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/${name}Product.cpp)
-        return()
-    endif()
     tavolin_add_library(${name}_code ${name} HOT USES hosts modulation_effects TESTS_USE plugin_test_support)
     target_include_directories(${name}_code PUBLIC ${PROJECT_SOURCE_DIR})
 
