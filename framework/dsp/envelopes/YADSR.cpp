@@ -35,7 +35,8 @@ YADSR::YADSR() {
     customAttack.InsertPoint({.x = 0.5, .y = 1});
     customRelease.AddEndPoints(1, 0);
 
-    // Room for the plain shape with all its stages, so that automation never allocates.
+    // Room for the plain shape with all its stages, and for a switch to the custom one: automation never allocates.
+    scaledRelease_ = customRelease;
     envelope_.points.resize(7);
     computer_.Compute(envelope_);
     ComputeADSR();

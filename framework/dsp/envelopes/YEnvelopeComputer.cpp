@@ -26,6 +26,20 @@ double SlopeThroughPoint(const std::vector<YEnvelopePoint>& points, size_t index
     return ((right.y - point.y) / (right.x - point.x) + (point.y - left.y) / (point.x - left.x)) / 2;
 }
 
+/// How far a tangent may climb over the curve that it steers. One taken at a saw's edge, at the upright end of an
+/// exponential or between two points that touch would throw the curve out of range by billions; this keeps it within a
+/// few heights of its rectangle, and leaves every curve that stays near it alone.
+double GetTangentReach(const YEnvelope& envelope) {
+    return 16 * std::abs(envelope.maxY - envelope.minY);
+}
+
+YEnvelopeSegment MakeBoundedCubic(YEnvelopeSegment::Vertex from, double fromSlope, YEnvelopeSegment::Vertex to,
+                                  double toSlope, double reach) {
+    const double steepest = reach / std::abs(to.x - from.x);
+    return YEnvelopeSegment::Cubic(from, std::clamp(fromSlope, -steepest, steepest), to,
+                                   std::clamp(toSlope, -steepest, steepest));
+}
+
 bool WantsRounding(const std::vector<YEnvelopePoint>& points, size_t index) {
     const YEnvelopePoint& point = points[index];
     const bool atJump = (index > 0 && IsJump(points[index - 1], point)) ||
@@ -35,7 +49,8 @@ bool WantsRounding(const std::vector<YEnvelopePoint>& points, size_t index) {
 
 /// The curve that replaces a point's corner between its handles; none where the envelope is flat.
 std::optional<YEnvelopeSegment> MakeCorner(const YEnvelopePoint& point, YEnvelope::Span handles,
-                                           const YEnvelopeSegment& before, const YEnvelopeSegment& after) {
+                                           const YEnvelopeSegment& before, const YEnvelopeSegment& after,
+                                           double reach) {
     const YEnvelopeSegment::Vertex from{handles.left, before.GetValue(handles.left)};
     const YEnvelopeSegment::Vertex to{handles.right, after.GetValue(handles.right)};
     const double width = to.x - from.x;
@@ -45,10 +60,10 @@ std::optional<YEnvelopeSegment> MakeCorner(const YEnvelopePoint& point, YEnvelop
     const double fromSlope = before.GetSlopeLeft(from.x), toSlope = after.GetSlopeRight(to.x);
     if (point.smoothingType == YSmoothingType::Tangent && !IsZero(toSlope - fromSlope)) {
         const double tangentsMeet = (from.y - to.y + toSlope * width) / (toSlope - fromSlope);
-        if (tangentsMeet >= 1e-10 && tangentsMeet < width - 1e-10)
+        if (tangentsMeet >= 1e-10 && tangentsMeet < width - 1e-10 && std::abs(fromSlope * tangentsMeet) <= reach)
             return YEnvelopeSegment::Bezier(from, {from.x + tangentsMeet, from.y + fromSlope * tangentsMeet}, to);
     }
-    return YEnvelopeSegment::Cubic(from, fromSlope, to, toSlope);
+    return MakeBoundedCubic(from, fromSlope, to, toSlope, reach);
 }
 
 } // namespace
@@ -82,15 +97,17 @@ void YEnvelopeComputer::Compute(const YEnvelope& envelope) {
         segments_.push_back(YEnvelopeSegment::Between(points[i - 1], points[i]));
     segments_.push_back(YEnvelopeSegment::Constant(Endless, points.back().y));
 
-    JoinSmoothSegments(points);
+    JoinSmoothSegments(envelope);
     RoundCorners(envelope);
 }
 
-void YEnvelopeComputer::JoinSmoothSegments(const std::vector<YEnvelopePoint>& points) {
+void YEnvelopeComputer::JoinSmoothSegments(const YEnvelope& envelope) {
+    const std::vector<YEnvelopePoint>& points = envelope.points;
     for (size_t i = 1; i < points.size(); ++i) {
         const YEnvelopePoint &from = points[i - 1], &to = points[i];
         const auto join = [&](double fromSlope, double toSlope) {
-            segments_[i] = YEnvelopeSegment::Cubic({from.x, from.y}, fromSlope, {to.x, to.y}, toSlope);
+            segments_[i] =
+                MakeBoundedCubic({from.x, from.y}, fromSlope, {to.x, to.y}, toSlope, GetTangentReach(envelope));
         };
         if (IsJump(from, to))
             continue;
@@ -117,7 +134,7 @@ void YEnvelopeComputer::RoundCorners(const YEnvelope& envelope) {
         YEnvelopeSegment before = segments_[i];
         if (WantsRounding(points, i)) {
             const YEnvelope::Span handles = envelope.GetSmoothingHandles(static_cast<int>(i));
-            if (const auto corner = MakeCorner(point, handles, before, *done)) {
+            if (const auto corner = MakeCorner(point, handles, before, *done, GetTangentReach(envelope))) {
                 *--done = *corner;
                 before.SetEndX(handles.left);
                 if (inZeroTail)

@@ -24,7 +24,7 @@ public:
     double GetZeroTailStart() const { return zeroTailStart_; }
 
 private:
-    void JoinSmoothSegments(const std::vector<YEnvelopePoint>& points);
+    void JoinSmoothSegments(const YEnvelope& envelope);
     void RoundCorners(const YEnvelope& envelope);
     const YEnvelopeSegment& Seek(double x);
     template <class Sample>

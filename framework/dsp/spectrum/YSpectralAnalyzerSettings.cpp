@@ -1,5 +1,6 @@
 #include "dsp/spectrum/YSpectralAnalyzerSettings.h"
 
+#include "base/YException.h"
 #include "base/text/YColorText.h"
 #include "base/text/YFormatter.h"
 #include "base/xml/YStoreContext.h"
@@ -61,8 +62,8 @@ void StoreSpectrum(YStoreContext& context, std::span<float> curve) {
         context.GetItem().SetBinaryBuffer({bytes, curve.size_bytes()}, false);
         return;
     }
-    std::ranges::fill(curve, 0.0f);
     const std::vector<std::uint8_t> bytes = context.GetItem().GetBinaryData(false);
+    std::ranges::fill(curve, 0.0f);
     if (bytes.size() != curve.size_bytes())
         return;
     std::memcpy(curve.data(), bytes.data(), bytes.size());
@@ -160,7 +161,11 @@ void YSpectralAnalyzerSettings::StoreComparison(YStoreContext& context) {
     if (!comparison.enabled)
         return;
     if (auto child = context.Child("Comparison")) {
-        StoreSpectrum(*child, comparisonCurve);
+        try {
+            StoreSpectrum(*child, comparisonCurve);
+        } catch (const YException&) {
+            std::ranges::fill(comparisonCurve, 0.0f); // A damaged curve must not cost the rest of the settings.
+        }
         StoreAppearance(*child, comparison);
     }
 }

@@ -9,6 +9,8 @@ namespace {
 
 /// Quieter curves are not blown up to full scale.
 constexpr float kQuietestNormalized = 1e-6f;
+/// An infinite point would never decay.
+constexpr float kLoudestHeld = 1e10f;
 
 } // namespace
 
@@ -72,6 +74,7 @@ void YSpectrumDisplay::Fetch(Curve& curve, Kind kind, int input) {
         return;
     analyzer_.GetInput(input).GetSpectrum(curve.shown, kind, deharmonize_);
     analyzer_.ApplyPrefiltering(curve.shown);
+    ClampFloats(curve.shown.data(), analyzer_.GetPointCount(), 0, kLoudestHeld);
     const auto kept = static_cast<float>(std::sqrt(decay_));
     PeakDecayFloats(curve.held.data(), curve.shown.data(), analyzer_.GetPointCount(), kept, 0);
     curve.shown = curve.held;

@@ -43,3 +43,12 @@ TEST(MeterBallistics, GainReductionHangsFromTheTop) {
         EXPECT_NEAR(meter.GetReadOut(), std::min(gain, 1.0), 1e-12);
     }
 }
+
+TEST(MeterBallistics, FallsBackAfterValuesThatAreNotFinite) {
+    YMeterBallistics meter;
+    meter.AddValue(0, NAN, 1);
+    meter.AddValue(0, INFINITY, 1);
+    meter.AddValue(0, 0.25, 100000);
+    EXPECT_NEAR(meter.GetLevelPosition(0), 0.5, 1e-9);
+    EXPECT_EQ(meter.GetHoldPosition(0), 0.5);
+}

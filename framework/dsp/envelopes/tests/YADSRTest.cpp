@@ -102,6 +102,8 @@ TEST(YADSR, AutomationDoesNotAllocate) {
     const YTest::AllocationCounter allocations;
     adsr.parameters.fill(0.5);
     adsr.ComputeADSR();
+    adsr.customShape = true;
+    adsr.ComputeADSR();
     EXPECT_EQ(allocations.Count(), 0);
 }
 

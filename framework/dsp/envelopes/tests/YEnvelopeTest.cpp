@@ -2,6 +2,7 @@
 #include "base/xml/YStoreContext.h"
 #include "dsp/envelopes/YEnvelopeComputer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -84,6 +85,22 @@ TEST(YEnvelopeComputer, SmoothSegmentsTakeTheirNeighboursSlopes) {
         YEnvelopeComputer computer({{{0, 0}, {.x = 1, .y = 1, .type = type}, {2, 3}, {3, 7}}});
         EXPECT_NEAR((computer.ValueAt(1 + 1e-6) - 1) * 1e6, startSlope, 1e-4);
         EXPECT_NEAR((3 - computer.ValueAt(2 - 1e-6)) * 1e6, endSlope, 1e-4);
+    }
+}
+
+TEST(YEnvelopeComputer, AnUprightTangentDoesNotThrowTheCurveFarOutOfRange) {
+    const Point smooth{.x = 0.5, .y = 0.8, .type = SmoothBySegments};
+    const YEnvelope envelopes[] = {
+        {{{.c = 0.5, .type = Exponential}, smooth, {1, 0}}},
+        {{{.c = 0.25, .type = Saw}, smooth, {1, 0}}},
+        {{{0.5 - 1e-10, 0}, {.x = 0.5, .y = 0.8, .type = SmoothByPoints}, {1, 0}}},
+        {{{0.4999, 0}, {.x = 0.5, .y = 1, .flags = 0, .c = -1, .smoothX1 = 1, .smoothX2 = 1}, {1, 0}}},
+    };
+    for (const YEnvelope& envelope : envelopes) {
+        double values[100];
+        YEnvelopeComputer(envelope).Render(values, 0, 0.01);
+        EXPECT_LT(std::ranges::max(values), 4) << &envelope - envelopes;
+        EXPECT_GT(std::ranges::min(values), -3) << &envelope - envelopes;
     }
 }
 

@@ -120,3 +120,16 @@ TEST(LoudnessRange, MeetsTheCasesOfTech3342) {
     measure({{-400, 4}});
     EXPECT_EQ(computer.GetHighPower(), 0);
 }
+
+TEST(LoudnessMeter, RecoversFromASampleThatIsNotANumber) {
+    YLoudnessMeter clean(Mode::Momentary), hit(Mode::Momentary);
+    clean.Prepare(kRate, 1);
+    hit.Prepare(kRate, 1);
+    std::vector<float> signal = Sine(1000, kRate, kRate);
+    Feed(clean, 1, signal);
+    signal[100] = NAN;
+    signal[2000] = INFINITY;
+    Feed(hit, 1, signal);
+    EXPECT_NEAR(hit.GetPower(), clean.GetPower(), 1e-4);
+    EXPECT_NEAR(hit.GetMaximumPower(), clean.GetMaximumPower(), 1e-2);
+}

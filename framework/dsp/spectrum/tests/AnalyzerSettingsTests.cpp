@@ -97,3 +97,15 @@ TEST(AnalyzerSettings, LoadWildNumbersIntoTheRangesOfTheirControls) {
     EXPECT_EQ(settings.GetSmoothingRadius(1024), 1024);
     EXPECT_EQ(settings.viewType, YSpectrumViewType::Octaves);
 }
+
+TEST(AnalyzerSettings, ADamagedComparisonCostsNoOtherSetting) {
+    YXMLItem item;
+    item.SetAttribute("ComparisonEnable", "1");
+    item.SetAttribute("FFTSizePow", "31");
+    item.AddSubItem("Comparison").SetText("not hexadecimal");
+    item.AddSubItem("Sonogram").SetAttribute("Enabled", "1");
+    const Settings settings = Load(item);
+    EXPECT_EQ(settings.comparisonCurve, std::vector<float>(1024));
+    EXPECT_TRUE(settings.sonogramEnabled);
+    EXPECT_EQ(settings.fftSizePow, 18);
+}

@@ -122,6 +122,24 @@ TEST(SpectralAnalyzer, EachKindForgetsInItsOwnWay) {
     EXPECT_NEAR(rig.FindPeak(Kind::MaximumInfinite).decibels, -200, 0.01);
 }
 
+TEST(SpectralAnalyzer, RecoversFromSamplesThatAreNotFinite) {
+    for (const float bad : {NAN, INFINITY, 1e30f}) {
+        Rig rig;
+        rig.settings.superResolution = true;
+        rig.settings.decay = 0.5;
+        rig.analyzer.ApplySettings(192000, true);
+        Floats signal = Sine(kTone, 192000, 20000);
+        signal[5000] = bad;
+        rig.Feed(signal);
+        rig.GetCurve();
+        rig.Feed(Sine(kTone, 192000, 400000));
+        for (int drawing = 0; drawing < 300; ++drawing)
+            rig.GetCurve();
+        EXPECT_NEAR(rig.FindPeak().frequency, kTone, kTone * 0.01) << bad;
+        EXPECT_NEAR(rig.FindPeak().decibels, kFullScale, 0.6) << bad;
+    }
+}
+
 TEST(SpectralAnalyzer, RoutesChannelsByItsMode) {
     const Floats left = Sine(kTone, 48000, 4096), right = Sine(kTone, 48000, 4096, -0.1);
     const std::pair<ChannelMode, double> cases[] = {
