@@ -158,11 +158,8 @@ void Adapter::LoadActivePreset() {
             const Suspension suspension(*this);
             auto context = YStoreContext::Loading(settings);
             StoreSettings(context);
-            // The simplified face shows the multiparameters by name.
-            int number = 0;
-            for (YMultiParameter& multiParameter : AllMultiParameters())
-                if (++number; multiParameter.name.IsEmpty())
-                    multiParameter.name = u"MultiParameter "_y + YString::FromInteger(number);
+            if (controllers_ && multiParameters_)
+                controllers_->InitDefaultMultiParameterAssignments(*multiParameters_);
             activePreset.current = index;
             activePreset.edit = false;
         }

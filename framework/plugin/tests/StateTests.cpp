@@ -2,6 +2,7 @@
 #include "plugin/midi/YMIDIControllers.h"
 #include "plugin/multiparameters/YMultiParameter.h"
 #include "plugin/tests/PluginFixture.h"
+#include "presets/YPresetFiles.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/SourcePath.h"
 
@@ -147,6 +148,25 @@ TEST(State, DefaultSettingsStartNewInstancesAndPresetsReachTheHost) {
     EXPECT_FALSE(rig.plugin.options.bypass) << "a preset holds the sound, not the instance's own keys";
     ASSERT_EQ(int(rig.automation.size()), rig.plugin.GetParameterCount());
     EXPECT_EQ(rig.automation[kGain].second, 0.375);
+}
+
+TEST(State, AnActivePresetPreparesControllersForItsNamedMultiParametersOnly) {
+    const PrivateDataFolder folder;
+    YXMLItem file("presets");
+    file.AddSubItem("preset").SetXMLData(
+        ParseXML("<s><MultiParameters><MultiParameter2 Name='Drive' ParameterName='Gain'/></MultiParameters></s>"),
+        true);
+    YPresetFiles::Write(file, YPresetFiles::GetPath("Testpresets.active"));
+
+    YAudioEffectPluginToAudioPluginAdapter plugin;
+    plugin.Initialize("Test", YEffectInterface<TestEffect>);
+    EXPECT_EQ((*plugin.GetMultiParameters())[0].name, "") << "a name would put it on the simplified face";
+    const auto& assignments = plugin.GetControllers()->controllers;
+    EXPECT_EQ(assignments[0].parameterName, "MultiParameter 1");
+    EXPECT_EQ(assignments[1].parameterName, "MultiParameter 3");
+    EXPECT_EQ(assignments[1].controller, 21);
+    EXPECT_FALSE(assignments[1].enabled.IsOn());
+    EXPECT_EQ(assignments[2].parameterName, "");
 }
 
 TEST(State, NoAttributesValueStopsThePlugin) {
