@@ -1,8 +1,8 @@
 #include "plugins/YAutoPitch/YAutoPitchAudioEffectPlugin.h"
 
-#include "base/text/YFormatter.h"
 #include "dsp/kernels/StereoKernels.h"
 #include "dsp/pitch/YAudioFFTProcessor.h"
+#include "values/YWetDryMix.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,27 +10,6 @@
 namespace {
 
 using namespace YParameters;
-
-// The mix runs from dry alone at 0, through both in full at 1, to wet alone at 2.
-
-double GetWetGain(double mix) {
-    return std::min(mix, 1.0);
-}
-
-double GetDryGain(double mix) {
-    return std::min(2 - mix, 1.0);
-}
-
-YString FormatMix(double mix) {
-    return FormatTranslated(u"{0}% wet, {1}% dry"_y, int(GetWetGain(mix) * 100 + 0.5),
-                            int(GetDryGain(mix) * 100 + 0.5));
-}
-
-/// A lone number is the mix in percent.
-std::optional<double> ParseMix(const YString& text) {
-    const int comma = text.Find(u", "_y);
-    return *ParsePercents(text) + (comma < 0 ? 0 : 1 - *ParsePercents(text.Mid(comma + 2)));
-}
 
 constexpr const char* kCentsFormat = "{+0.1} cents";
 
@@ -67,7 +46,7 @@ constexpr YParameterSpec kParameters[] = {
     {.id = "DryWet",
      .name = "Dry/wet",
      .range = Continuous(0, 2, 2),
-     .readout = {FormatMix, ParseMix},
+     .readout = YWetDryMix::TextCallback,
      .help = "<name>Dry/wet</name> defines amount of the dry & wet signals. Note that if you don't apply any global "
              "pitch shifting and leave C0 key enabled, than the C0 will basically contain the dry signal."},
     {.id = "Width",
@@ -164,8 +143,8 @@ void YAutoPitchAudioEffectPlugin::Update() {
 void YAutoPitchAudioEffectPlugin::Process(const YTransport&, const float* const* inputs, float* const* outputs,
                                           int count) {
     const double mix = Parameter(kDryWet).StartRamp(count).start;
-    settings_.dry = float(GetDryGain(mix));
-    settings_.wet = float(GetWetGain(mix));
+    settings_.dry = float(YWetDryMix::GetDryGain(mix));
+    settings_.wet = float(YWetDryMix::GetWetGain(mix));
     settings_.keepFormants = Value(kKeepFormants);
     settings_.formantRatio = std::exp2(-Value(kFormantShift) / 12);
     if (tuner_.speed != Value(kSpeed) || tuner_.depth != Value(kDepth)) {

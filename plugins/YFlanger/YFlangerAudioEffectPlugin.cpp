@@ -1,11 +1,11 @@
 #include "plugins/YFlanger/YFlangerAudioEffectPlugin.h"
 
-#include "base/text/YFormatter.h"
 #include "base/xml/YStoreContext.h"
 #include "dsp/filters/BiquadChain.h"
 #include "dsp/filters/OverflowGuard.h"
 #include "modulation-effects/ModulationKernels.h"
 #include "modulation-effects/YModulationParameters.h"
+#include "values/YWetDryMix.h"
 
 using YAudioFilters::FilterType;
 using YAudioFilters::Vibrato;
@@ -25,21 +25,6 @@ constexpr const char* kModes[] = {"Default", "Tape", "Tape 2"};
 /// By mode, how far the dry signal is delayed, as a share of the range.
 constexpr double kDryDelayShares[] = {0, 0.5, 1};
 
-// Up to a depth of 1 the wet signal fades in; from there the dry one fades out.
-template <class T>
-T GetWetGain(T depth) {
-    return std::min(std::max(depth, T(-1)), T(1));
-}
-template <class T>
-T GetDryGain(T depth) {
-    return std::min(2 - std::abs(depth), T(1));
-}
-
-YString FormatDepth(double depth) {
-    const auto percent = [](double gain) { return int(std::floor(gain * 100 + 0.5)); };
-    return FormatTranslated("{0}% wet, {1}% dry", percent(GetWetGain(depth)), percent(GetDryGain(depth)));
-}
-
 constexpr YParameterSpec kParameters[] = {
     {.id = "Mode",
      .name = "Mode",
@@ -53,7 +38,7 @@ constexpr YParameterSpec kParameters[] = {
     {.id = "Depth",
      .name = "Depth",
      .range = Continuous(-2, 2, 1),
-     .readout = {FormatDepth, ParsePercents},
+     .readout = YWetDryMix::TextCallback,
      .flags = NoUpdate | Bold,
      .help =
          "<name>Depth</name> defines how powerful the effect is. Note that it also affects the amount of dry signal."},
@@ -117,7 +102,7 @@ constexpr YParameterSpec kParameters[] = {
 
 void MixInDry(float* wet, const float* dry, YChunkRamp depth, int count) {
     for (int i = 0; i < count; ++i)
-        wet[i] = GetWetGain(depth[i]) * wet[i] + GetDryGain(depth[i]) * dry[i];
+        wet[i] = YWetDryMix::GetWetGain(depth[i]) * wet[i] + YWetDryMix::GetDryGain(depth[i]) * dry[i];
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "values/YValueEnum.h"
 #include "values/YValueScale.h"
 #include "values/YValueUnits.h"
+#include "values/YWetDryMix.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -80,6 +81,12 @@ TEST(YValue, EveryKindAcceptsItsOwnReadOut) {
             value->SetText(text);
             EXPECT_EQ(value->GetText(), text);
         }
+}
+
+TEST(YWetDryMix, AcceptsItsOwnReadOutAndALoneNumber) {
+    for (const double mix : {-2.0, -1.25, -0.5, 0.0, 0.5, 1.0, 1.75, 2.0})
+        EXPECT_NEAR(*YWetDryMix::ParseMix(YWetDryMix::FormatMix(mix)), mix, 1e-12);
+    EXPECT_NEAR(*YWetDryMix::ParseMix("150"), 1.5, 1e-12);
 }
 
 TEST(YValue, NothingTakesAValueOutOfItsRange) {

@@ -20,6 +20,15 @@ TEST(YAutoPitchScale, AScaleOnARootIsStoredAndItsChangesAreReported) {
     EXPECT_EQ(scale.ParseValueText(2, scale.GetValueText(2)), 1);
 }
 
+TEST(YAutoPitchScale, ANoteThatTheHostSetIsNotReportedBack) {
+    YTest::PluginRig rig(YEffectInterface<AutoPitch>);
+    YAutoPitchScale& scale = rig.GetEffect<AutoPitch>().Scale();
+    scale.SetValue(3, 0.5, true);
+    scale.ReportScaleChange(rig.GetEffect<AutoPitch>().Lock());
+    EXPECT_EQ(rig.Save().GetAttribute("Scale"), "111011111111");
+    EXPECT_TRUE(rig.automation.empty());
+}
+
 TEST(YAutoPitchScale, StoredIndicesAreClamped) {
     YTest::PluginRig rig(YEffectInterface<AutoPitch>);
     YAutoPitchScale& scale = rig.GetEffect<AutoPitch>().Scale();

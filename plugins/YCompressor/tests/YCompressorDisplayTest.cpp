@@ -27,6 +27,12 @@ TEST(YCompressorDisplay, ReadingsFollowTheSignalAndAreEmptyInSilence) {
     EXPECT_NEAR(quiet.outputHold, std::sqrt((0.5 * std::exp(-0.4) - 0.001) / 0.999), 1e-6);
 }
 
+TEST(YCompressorDisplay, TheCurveIsTheIdentityBeforeTheFirstUpdate) {
+    const Compressor::Readings readings = Compressor().GetReadings();
+    EXPECT_EQ(readings.curve.GetOutput(0.5), 0.5);
+    EXPECT_EQ(readings.curve.GetOutput(2), 2);
+}
+
 TEST(YCompressorDisplay, DrawingStartsFromTheCurveThatAnOpenEditorShows) {
     YTest::PluginRig rig(YEffectInterface<Compressor>);
     Compressor& compressor = rig.GetEffect<Compressor>();
