@@ -16,6 +16,8 @@
 #include "gui/toolkit/buttons/YCheckBox.h"
 #include "gui/toolkit/displays/YBarMeter.h"
 #include "gui/toolkit/displays/YPiano.h"
+#include "gui/toolkit/lists/YStringListBoxWithTree.h"
+#include "gui/toolkit/menus/YMenuBar.h"
 #include "gui/toolkit/scrolling/YViewer.h"
 #include "gui/toolkit/values/YKnob.h"
 #include "gui/toolkit/values/YSelector.h"
@@ -90,6 +92,7 @@ Gallery::Gallery(const YString& folder) : YWindow(nullptr, "Gallery", "Gallery")
     for (int index = 1; index <= 10000; ++index)
         Get<YListBox>("long").AddItem(Format("Item {0}", index));
 
+    ConnectMenus();
     ConnectButtons();
     ConnectValues();
     ConnectDisplays();
@@ -98,6 +101,16 @@ Gallery::Gallery(const YString& folder) : YWindow(nullptr, "Gallery", "Gallery")
 
 YTabSet& Gallery::GetPages() const {
     return Get<YTabSet>("pages");
+}
+
+/// A description cannot disable an item, nor hold a separator.
+void Gallery::ConnectMenus() {
+    auto& bar = Get<YMenuBar>("menu");
+    YMenu& file = *bar.GetItem(0).GetSubmenu();
+    file.AddSeparator();
+    file.AddItem("Close", YStdIcon::Close, 0).clickEvent.Add(this, [this] { EndModal(YModalValue::Cancel); });
+    bar.GetItem(1).GetSubmenu()->GetItem(1).enabled = false;
+    bar.GetItem(2).enabled = false;
 }
 
 void Gallery::ConnectButtons() {
@@ -137,6 +150,16 @@ void Gallery::ConnectDialogs(const YString& folder) {
     onClick("entry", [this] {
         YString name = "Warm";
         ShowTextEntryDialog("Name of the preset", name, this);
+    });
+    onClick("lines", [this] {
+        YString notes;
+        ShowTextEntryDialog("Notes", notes, this, {.multiLine = true});
+    });
+    onClick("picker", [this] {
+        YStringListBoxWithTreeWindow picker("GalleryPicker", "Select parameter", "Global");
+        picker.AddEntry(std::vector<YString>{"Output"}, 0);
+        picker.AddEntry(std::vector<YString>{"Band 1", "Gain"}, 1);
+        picker.ShowModal(this);
     });
     onClick("open", [=, this] {
         YFileDialog(this, "GalleryOpen", YFileDialog::Mode::Open, "Open", filters, folder).ShowModal(this);

@@ -20,6 +20,7 @@ private:
     Control& Get(const char* id) const;
 
     // What a description cannot say.
+    void ConnectMenus();
     void ConnectButtons();
     void ConnectValues();
     void ConnectDisplays();

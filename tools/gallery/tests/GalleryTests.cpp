@@ -1,4 +1,5 @@
 #include "base/YException.h"
+#include "base/xml/YXMLItem.h"
 #include "gui/controls/tests/support/Desktop.h"
 #include "gui/dialogs/help/YHelpPage.h"
 #include "gui/dialogs/help/YHelpWindow.h"
@@ -156,6 +157,58 @@ TEST_F(GalleryTest, EveryPageHasRoomForItsControls) {
                         Larger(control->GetSize(), control->minimumSize) == control->GetSize())
                 << control->GetIDPath().ToUTF8();
     }
+}
+
+TEST(GalleryDialogs, FitTheScreenAndShowTheirTextAtEverySize) {
+    for (const double size : {0.8, 2.0}) {
+        const YTest::TemporaryFolder folder;
+        YTest::Desktop desktop(YTest::BuiltInStyle("Default", size), {1920, 1080});
+        Gallery gallery(folder.Path());
+        desktop.Open(gallery);
+        gallery.GetPages().SetSelected(gallery.GetPages().GetTabCount() - 1);
+        int seen = 0;
+        const auto inspect = [&] {
+            YControl& dialog = *gallery.FindTopOwnedWindow();
+            EXPECT_EQ(Larger(dialog.GetSize(), {1920, 1080}), (YSize{1920, 1080})) << dialog.GetID().ToUTF8();
+            if (const YControl* help = dialog.Find("viewer")) {
+                EXPECT_GT(help->GetHeight(), 150 * size);
+            }
+            dialog.EndModal(YModalValue::Cancel);
+            ++seen;
+        };
+        for (const char* id : {"question", "entry", "lines", "picker", "working", "save"}) {
+            desktop.Queue(inspect);
+            desktop.Click(*gallery.Find(id));
+        }
+        desktop.Queue(inspect);
+        ShowHelp(*gallery.Find("range"), false);
+        EXPECT_EQ(seen, 7);
+    }
+}
+
+TEST_F(GalleryTest, SurvivesDamagedState) {
+    Gallery gallery(folder.Path());
+    desktop.Open(gallery);
+    SetDiagnosticSink([](const YString& text) { ADD_FAILURE() << text.ToUTF8(); });
+    for (int page = 0; page < gallery.GetPages().GetTabCount(); ++page) {
+        gallery.GetPages().SetSelected(page);
+        std::vector<const YControl*> shown;
+        CollectShown(*gallery.GetPages().GetTab(page).page, shown);
+        // Each attribute meets each of these, beside different ones.
+        constexpr const char* kNumbers[] = {"-2147483648", "2147483647", "-1e308", "1e308", "nan", "0", "-1"};
+        for (size_t round = 0; round < std::size(kNumbers); ++round) {
+            for (const YControl* control : shown) {
+                YXMLItem stored, damaged;
+                control->StoreState(stored);
+                for (size_t index = round; const auto& attribute : stored.GetAttributes())
+                    damaged.SetAttribute(attribute.name, kNumbers[index++ % std::size(kNumbers)]);
+                const_cast<YControl*>(control)->LoadState(damaged);
+            }
+            gallery.UpdateLayout();
+            desktop.Screenshot(gallery);
+        }
+    }
+    SetDiagnosticSink(nullptr);
 }
 
 // For a long run under a sanitizer, set GALLERY_EVENTS and GALLERY_SEED.

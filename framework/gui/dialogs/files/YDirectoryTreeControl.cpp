@@ -36,7 +36,7 @@ YTreeControlItem* FindInDirectory(YTreeControlItem& item, const YString& name) {
 YDirectoryTreeControl::YDirectoryTreeControl(YControl* parent, const YString& id, const YString& rootPath,
                                              YDirectoryTreeDynamic::Options options)
     : YTreeControl(parent, id), options_(options), coversComputer_(rootPath.IsEmpty()) {
-    if (options.showIcons && GetItemHeight() < kFileRowHeight)
+    if (options.showIcons && GetItemHeight() < ScaleY(kFileRowHeight))
         SetItemHeight(kFileRowHeight);
     SetRootPath(rootPath);
 }

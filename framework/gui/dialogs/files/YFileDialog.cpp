@@ -30,13 +30,15 @@ YFileDialog::YFileDialog(YControl* owner, const YString& id, Mode mode, const YS
     saveSubcontrolState = false;
     SetHelp(TranslateString(
         "<p><name>File selection window</name> serves to select a file to save data to or load from. Choose a "
-        "directory "
-        "in the tree or type its path, and then pick a file from the list or, when saving, type its name. The buttons "
+        "directory in the tree or type its path, and then pick a file from the list or, when saving, type its name. "
+        "The buttons "
         "at the bottom accept or cancel your choice.</p>"));
 
     AddPathRow(!options.listOnly);
     selector_ = &Create<YFileSelector>("fileselector", rootPath, filters_, options);
-    selector_->SetMinVisibleRows(16);
+    // Fewer rows where they would push the buttons off the screen.
+    const int rowHeight = std::max({GetMetric(YStdSize::DefaultListBoxItemHeight), ScaleY(kFileRowHeight), 1});
+    selector_->SetMinVisibleRows(std::clamp(screen.height * 2 / 5 / rowHeight, 4, 16));
     // Or the tree's buttons would leave too little room for the names.
     selector_->GetList().minimumClientSize.width = 260;
     selector_->DirectoryChanged.Add(this, &YFileDialog::ShowDirectory);

@@ -29,7 +29,7 @@ YString HideOnlyExtension(const YString& name, std::span<const YFileFilter> filt
 
 YFileListBox::YFileListBox(YControl* parent, const YString& id, bool listDirectories, bool showIcons)
     : YListBox(parent, id), listDirectories_(listDirectories), showIcons_(showIcons) {
-    if (showIcons && GetItemHeight() < kFileRowHeight)
+    if (showIcons && GetItemHeight() < ScaleY(kFileRowHeight))
         SetItemHeight(kFileRowHeight);
 }
 

@@ -44,6 +44,10 @@ YString GetOutputFolder() {
     return YFileSystem::kHasDriveLetters ? "C:/" : YFile::GetSystemPath(YSystemFolder::User);
 }
 
+YString GetImagesFolder(const YString& pagePath) {
+    return YFile::ReplaceFileName(pagePath, "images");
+}
+
 YBitmap TakeScreenshot(const YControl& control) {
     return control.IsLive() && control.GetSystemWindow() ? control.GetSystemWindow()->CopyImage() : YBitmap();
 }
@@ -232,7 +236,7 @@ YDocumentationSettings& YDocumentationSettings::Get() {
 
 void WriteDocumentation(YControl& control, const YString& path) {
     YFile::Save(path, [&](YStream& page) {
-        const YString imagesFolder = YFile::ReplaceFileName(path, "images");
+        const YString imagesFolder = GetImagesFolder(path);
         GuardEntry("WriteDocumentation", [&] { YFile::DeleteTree(imagesFolder); });
         YFile::CreatePath(imagesFolder);
         ManualWriter(page, imagesFolder, TakeScreenshot(control)).WritePage(control);
@@ -255,8 +259,17 @@ void SaveDocumentationAs(YControl& control) {
     YFileDialog dialog(&control, "generatedocumentation", YFileDialog::Mode::Save,
                        TranslateString("Generate documentation"), {YFileFilter("HTM files", {"htm"})});
     dialog.ChangeDirectory(GetOutputFolder());
-    if (dialog.ShowModal(subject) == YModalValue::Ok && subject)
-        RunShowingErrors(subject, "SaveDocumentationAs", [&] { WriteDocumentation(*subject, dialog.GetFilePath()); });
+    if (dialog.ShowModal(subject) != YModalValue::Ok || !subject)
+        return;
+    // Where there is no earlier page, a folder of that name is not ours to replace.
+    const YString path = dialog.GetFilePath(), images = GetImagesFolder(path);
+    if (!YFile::Exists(path) && YFile::DirectoryExists(images) &&
+        !AskQuestion(
+            FormatTranslated("Are you sure you want to delete directory \"{0}\" and all subdirectories?", images),
+            subject))
+        return;
+    if (subject)
+        RunShowingErrors(subject, "SaveDocumentationAs", [&] { WriteDocumentation(*subject, path); });
 }
 
 void SaveWindowScreenshot(YControl& control) {

@@ -179,6 +179,16 @@ TEST_F(Files, DirectoriesAreCreatedRenamedAndDeletedButNeverTheRoot) {
     EXPECT_TRUE(YFile::Exists(Path("sub/deep/inner.wav")));
 }
 
+TEST_F(Files, ADescriptionMakesTheFileControls) {
+    desktop.Load(owner, R"(<window><horizontal><directorytree id="tree"/><filelistbox id="list" multiselect="1"/>
+                           <fileselector id="both"/></horizontal></window>)");
+    desktop.Open(owner);
+    EXPECT_TRUE(Get<YDirectoryTreeControl>("tree").SelectFullPath(Path("sub/deep")));
+    EXPECT_TRUE(Get<YFileListBox>("list").multiSelect);
+    EXPECT_TRUE(Get<YFileSelector>("both").SetDirectory(root, "notes.txt"));
+    EXPECT_EQ(Get<YFileSelector>("both").GetFileName(), "notes.txt");
+}
+
 TEST_F(Files, ADirectoryChoosesItsFont) {
     folder.Write("large/.dirsettings", R"(<settings font="large2"/>)");
     folder.Write("odd/.dirsettings", R"(<settings font="gothic"/>)");

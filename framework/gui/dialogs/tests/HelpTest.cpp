@@ -73,18 +73,45 @@ TEST_F(Help, TheManualHasASectionAndAPictureForEachControl) {
     YFile::Save(CombinePath(topics, "DEND.txt"), [](YStream& file) { file.Write("The end.", 8); });
     const YTest::TemporaryFolder folder;
     const std::string stale = folder.Write("images/stale.png", "");
+    owner.AddOwnedObject(std::make_unique<YCaptionButton>("bypass", "Bypass")).help = "<name>Bypass</name> skips.";
     WriteDocumentation(owner, folder.Path("manual.htm"));
 
     const YString page = folder.Read("manual.htm");
     EXPECT_TRUE(Has(page, "<h1>Tavolin Owner</h1>"));
     EXPECT_TRUE(Has(page, "<h3><img src=\"images/Tavolin Owner_group_ab.png\" />\nEntry</h3>\n<p>\n<span "
                           "class=\"name\">Entry</span> takes <span class=\"value\">text</span>.\n</p>"));
+    EXPECT_TRUE(Has(page, ".png\" />\nBypass</h3>"));
     EXPECT_TRUE(Has(page, "<h2>Edit</h2>"));
     EXPECT_TRUE(page.EndsWith("The end.\n</body>\n"));
     EXPECT_FALSE(YFile::Exists(stale));
     YBitmap picture;
     picture.LoadPNG(folder.Path("images/controls/Tavolin Owner_group_ab.png"));
     EXPECT_TRUE(std::ranges::equal(picture.GetPixels(), desktop.Screenshot(edit).GetPixels()));
+}
+
+TEST_F(Help, TheMakersCommandsSpareWhatIsAlreadyInTheFolder) {
+    const YTest::TemporaryFolder folder;
+    YDocumentationSettings::Get().outputFolder = folder.Path();
+    const std::string photo = folder.Write("images/photo.png", "");
+    for (const char* answer : {"No", "Yes"}) {
+        EXPECT_TRUE(YFile::Exists(photo));
+        EXPECT_FALSE(YFile::Exists(folder.Path("manual.htm")));
+        desktop.Queue([&] {
+            desktop.PressKey('A', YButtons::Ctrl);
+            desktop.Type("manual");
+            desktop.PressKey(YKey::Return);
+        });
+        Answer(answer);
+        SaveDocumentationAs(owner);
+    }
+    EXPECT_TRUE(Has(folder.Read("manual.htm"), "<h1>Tavolin Owner</h1>"));
+
+    SaveWindowScreenshot(label);
+    SaveWindowScreenshot(label);
+    YBitmap second;
+    second.LoadPNG(CombinePath(folder.Path(), EnsureModule().GetName() + "01.png"));
+    EXPECT_EQ(second.GetSize(), owner.GetSize());
+    YDocumentationSettings::Get() = {};
 }
 
 TEST(HelpText, BecomesHTML) {

@@ -81,11 +81,11 @@ void YKeyboardControl::AddSpecialKeys(bool withTabAndEnter) {
         button.layoutRatio = {100, 100};
         button.clickEvent.Add(this, [this, key] { OnSpecialKey(key); });
     };
-    addKey("BackSpace", {TranslateString("Backspace"), MakeKeyGlyph(YKeyGlyph::Backspace)}, YKey::Backspace);
+    addKey("BackSpace", {TranslateString("Backspace"), MakeKeyGlyph(YKeyGlyph::Backspace, *this)}, YKey::Backspace);
     addKey("Delete", TranslateString("Delete"), YKey::Delete);
     if (withTabAndEnter) {
         addKey("Tab", TranslateString("Tab"), YKey::Tab);
-        addKey("Enter", {TranslateString("Enter"), MakeKeyGlyph(YKeyGlyph::Enter)}, YKey::Return);
+        addKey("Enter", {TranslateString("Enter"), MakeKeyGlyph(YKeyGlyph::Enter, *this)}, YKey::Return);
     }
 }
 

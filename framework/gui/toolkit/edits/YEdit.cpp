@@ -45,8 +45,8 @@ YEdit::YEdit(YControl* parent, const YString& id, const YString& text, bool with
     if (!withKeyboardButton)
         return;
 
-    keyboardButton_ =
-        &AddLayout<YLayoutRight>().Create<YButton>("Key", YContent::FromImage(MakeKeyGlyph(YKeyGlyph::Keyboard)));
+    keyboardButton_ = &AddLayout<YLayoutRight>().Create<YButton>(
+        "Key", YContent::FromImage(MakeKeyGlyph(YKeyGlyph::Keyboard, *this)));
     keyboardButton_->SetControlType(YControlType::NoBackground);
     keyboardButton_->tabStop = false;
     keyboardButton_->clickEvent.Add(this, [this] {

@@ -2,8 +2,10 @@
 
 #include "gui/controls/content/YContent.h"
 
+class YControl;
+
 /// The small pictures of the on-screen keyboard and its button.
 enum class YKeyGlyph { Keyboard, Enter, Backspace };
 
-/// In the style's text colour.
-YContentData::TintedMask MakeKeyGlyph(YKeyGlyph glyph);
+/// In the text colour and at the scale of the control's style.
+YContentData::TintedMask MakeKeyGlyph(YKeyGlyph glyph, const YControl& control);

@@ -9,9 +9,11 @@ YString GetIconMarkup(std::optional<YStdIcon> icon) {
     return icon ? "<img icon=" + kStdIcons.NameOfValue(*icon) + " align=center valign=center>" : YString();
 }
 
+/// An empty cell keeps the text clear of the picture's shaded one.
 YSTML MakeMenuRow(const YString& picture, const YString& textCell) {
-    return YSTML("<tr padding=0 cellspaces=0 height=100%><td valign=center width=MaxStdIconSizeX fillalpha=50 padding=3>" +
-                 picture + "</td>" + textCell + "</tr>");
+    return YSTML(
+        "<tr padding=0 cellspaces=0 height=100%><td valign=center width=MaxStdIconSizeX fillalpha=50 padding=3>" +
+        picture + "</td><td width=4 padding=0></td>" + textCell + "</tr>");
 }
 
 YString MakeTextCell(const YString& text) {
@@ -43,7 +45,8 @@ std::unique_ptr<YMenuItem> YMenuItem::WithImage(const YString& text, YBitmap ima
     return item;
 }
 
-std::unique_ptr<YMenuItem> YMenuItem::WithDescription(const YString& title, const YString& description, std::optional<YStdIcon> icon, int value) {
+std::unique_ptr<YMenuItem> YMenuItem::WithDescription(const YString& title, const YString& description,
+                                                      std::optional<YStdIcon> icon, int value) {
     const YString cell = "<td valign=center autosize=1><p><b>" + title + "</b><p>" + description + "</td>";
     return std::make_unique<YMenuItem>(WithoutBorders(MakeMenuRow(GetIconMarkup(icon), cell)), value);
 }

@@ -42,9 +42,10 @@ YSize YViewer::MeasureContainer(YSize view) const {
 }
 
 void YViewer::FitToWindow() {
-    // A window that has no size yet may grow to that of its screen.
+    // A new window measures one unit each way, and may grow to that of its screen.
     const YSize own = GetRoot().GetSize();
-    const YSize window = own.width > 1 && own.height > 1 ? own : GetWorkAreaOf(GetOwnerWindow()).Size();
+    const bool hasSize = own.width > std::max(ScaleX(1), 1) && own.height > std::max(ScaleY(1), 1);
+    const YSize window = hasSize ? own : GetWorkAreaOf(GetOwnerWindow()).Size();
     const YSize limit = Larger({window.width / 2, window.height / 2}, {1, 1});
 
     YMeasuringDrawer drawer(text_);
