@@ -3,6 +3,7 @@
 #include "base/YException.h"
 #include "base/files/YFile.h"
 #include "base/module/YModule.h"
+#include "base/text/YEnumNames.h"
 #include "base/text/YFormatter.h"
 #include "base/threads/YLock.h"
 
@@ -115,7 +116,9 @@ Size GetDefaultSize(const YString& editor) {
     const size_t separator = text.View().find_first_of(u",;");
     if (separator == std::u16string_view::npos)
         return {};
-    const auto toPixels = [](YString number) { return int(std::clamp<int64_t>(number.Trim().ToInteger(), 0, INT16_MAX)); };
+    const auto toPixels = [](YString number) {
+        return int(std::clamp<int64_t>(number.Trim().ToInteger(), 0, INT16_MAX));
+    };
     return {toPixels(text), toPixels(text.Mid(int(separator) + 1))};
 }
 
@@ -132,10 +135,7 @@ void ResetDefaultSize(const YString& editor) {
 int GetEditorMode(int defaultMode) {
     const YXMLItem configuration = LoadGlobalConfiguration();
     const YString* name = configuration.FindAttribute(kEditorModeKey);
-    if (!name)
-        return defaultMode;
-    const auto found = std::ranges::find_if(kEditorModeNames, [&](const char* known) { return *name == known; });
-    return found != std::end(kEditorModeNames) ? int(found - kEditorModeNames) : 0;
+    return name ? FindKeyword(kEditorModeNames, *name).value_or(0) : defaultMode;
 }
 
 void SetEditorMode(int mode) {

@@ -16,8 +16,8 @@ namespace {
 constinit YLibraryState libraryState;
 constinit std::atomic<YModule*> moduleInstance;
 
-/// Built by the first entry, hence destroyed before the library's other static objects: where there is no DllMain,
-/// this is when a module that the host has left behind goes.
+/// Where there is no DllMain, a module that the host has left behind goes with this. Built by the first entry, it is
+/// destroyed before the library's global objects but after later local statics, which a module's end must not use.
 struct ModuleGuard {
     ~ModuleGuard() { YDetachLibrary(); }
     YLock lock;
@@ -107,7 +107,8 @@ YModule& EnsureModule() {
     const YMutexLocker locker(GetModuleLock());
     if (!moduleInstance) {
         // Published first, as initialising may ask for the module again. Other threads wait for the lock.
-        moduleInstance = (libraryState.createModule ? libraryState.createModule() : std::make_unique<YModule>()).release();
+        moduleInstance =
+            (libraryState.createModule ? libraryState.createModule() : std::make_unique<YModule>()).release();
         moduleInstance.load()->Initialize();
     }
     return *moduleInstance;

@@ -43,7 +43,14 @@ void YStdFileStream::OpenFile(const YString& path, YFileMode mode) {
         throw YException(FormatTranslated("File \"{0}\" could not be open. Make sure it exists.", name_),
                          YErrorCode::StreamOpen);
     lastAccess_ = Access::None;
-    sizeAtOpen_ = GetSize();
+    try {
+        sizeAtOpen_ = GetSize();
+    } catch (...) {
+        // A pipe or a terminal cannot seek, and no destructor follows a constructor that throws.
+        output_ = nullptr;
+        std::fclose(std::exchange(input_, nullptr));
+        throw;
+    }
 }
 
 void YStdFileStream::Close() {
@@ -130,7 +137,7 @@ void YStdFileStream::ThrowWriteError() const {
 
 void YStdFileStream::ThrowNotCreated(const YString& path) {
     throw YException(
-        FormatTranslated("File \"{0}\" could not be created. Make sure there is no write-protected file already existing.",
-                         path),
+        FormatTranslated(
+            "File \"{0}\" could not be created. Make sure there is no write-protected file already existing.", path),
         YErrorCode::StreamOpen);
 }

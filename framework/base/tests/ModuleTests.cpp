@@ -27,7 +27,8 @@ YBytes MakeContainer(const std::string& entries, const std::string& data) {
 
 TEST(ResourceContainer, ReadsInPlaceAndSavesWithAdditions) {
     const YBytes bytes = MakeContainer(R"(<resource id="logo" offset="2" size="3" compressed="256"/>
-        <xresource id="x"/><resourceEq id="last" offset="5" size="0"/>)", "..abc");
+        <xresource id="x"/><resourceEq id="last" offset="5" size="0"/>)",
+                                       "..abc");
     YResourceContainer container;
     container.LoadFromMemory(bytes);
     EXPECT_EQ(container.GetEntries().size(), 2u);
@@ -101,8 +102,10 @@ struct CountingModule : YModule {
 
 TEST_F(Module, IsMadeOnceAndAgainAfterDeletion) {
     const YBytes embedded = MakeContainer("<resource id=a offset=0 size=1/>", "x");
-    GetLibraryState() = {.createModule = []() -> std::unique_ptr<YModule> { return std::make_unique<CountingModule>(); },
-                         .resources = embedded, .extraData = {}};
+    GetLibraryState() = {
+        .createModule = []() -> std::unique_ptr<YModule> { return std::make_unique<CountingModule>(); },
+        .resources = embedded,
+        .extraData = {}};
     CountingModule::initialised = 0;
     std::thread other(EnsureModule);
     YModule& module = EnsureModule();
@@ -199,6 +202,8 @@ TEST_F(Configuration, HasDefaultsAndKeepsOtherKeys) {
     YFile::Save(GetGlobalConfigurationFileName(), Bytes(R"(<Any DefaultSizeA="3;4" EditorMode="Wheels"/>)"));
     EXPECT_EQ(GetDefaultSize("A"), (Size{3, 4}));
     EXPECT_EQ(GetEditorMode(2), 0);
+    YFile::Save(GetGlobalConfigurationFileName(), Bytes(R"(<Any EditorMode="knobs"/>)"));
+    EXPECT_EQ(GetEditorMode(2), 1);
 }
 
 TEST_F(Configuration, NeverOverwritesAFileThatItCannotReadWhole) {

@@ -40,11 +40,12 @@ std::wstring ToFolderPath(const std::string& path) {
     return wide;
 }
 
-/// Cloud folders are reparse points too; only those that stand for another name are links.
+/// Cloud folders are reparse points too; only those that stand for another name are links. Wine gives its links no tag.
 Status ToStatus(const WIN32_FIND_DATAW& data) {
+    const DWORD tag = data.dwReserved0;
     return {.isDirectory = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
             .isLink =
-                (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(data.dwReserved0)};
+                (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && (!tag || IsReparseTagNameSurrogate(tag))};
 }
 
 /// Keeps the system from asking the user to insert a disk.
@@ -141,7 +142,7 @@ bool CanList(const std::string& folder) {
 std::vector<Entry> List(const std::string& folder) {
     const QuietErrors quiet;
     std::vector<Entry> entries;
-    WIN32_FIND_DATAW data;
+    WIN32_FIND_DATAW data{};
     const HANDLE search = FindFirstFileW(FromPath(folder + "/*").c_str(), &data);
     if (search == INVALID_HANDLE_VALUE)
         return entries;

@@ -43,6 +43,11 @@ bool YNativeThread::Join(int timeout) {
 }
 
 void YNativeThread::Terminate() {
+    // A thread that was asked to stop is on its way out, through the heap's lock and the loader's. Killed there, it
+    // would keep them for ever; after this pause it has ended, or waits harmlessly for the loader.
+    constexpr int pauseMilliseconds = 200;
+    if (Join(pauseMilliseconds))
+        return;
     // The request only starts the thread's end, which must come before our code is unmapped.
     constexpr int graceMilliseconds = 1000;
     if (TerminateThread(state_->handle, DWORD(-1)))

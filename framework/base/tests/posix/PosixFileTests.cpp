@@ -1,12 +1,13 @@
 #include "base/files/YFile.h"
 #include "base/files/YFileList.h"
-#include "base/streams/YStdFileStream.h"
+#include "base/streams/YConsoleStream.h"
 #include "base/tests/support/Bytes.h"
 #include "base/tests/support/ExpectFailure.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <chrono>
 #include <filesystem>
+#include <sys/stat.h>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -47,6 +48,21 @@ TEST(PosixFile, ReportsAFullDiskOnFlushAndClose) {
     file.WriteText("x");
     EXPECT_FAILURE(file.Close(), StreamIO, "Probably disk full.");
     EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(PosixFile, StaysClosedOverAPipe) {
+    const YTest::TemporaryFolder folder;
+    ASSERT_EQ(mkfifo(folder.Path("pipe").c_str(), 0600), 0);
+    YStdFileStream file;
+    EXPECT_FAILURE(file.Open(folder.Path("pipe"), YFileMode::Update), StreamIO, "Could not perform file seek.");
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(PosixFile, TheConsoleWritesToTheStandardOutputAndLeavesItOpen) {
+    testing::internal::CaptureStdout();
+    YConsoleStream().WriteTextLine(u"\u00E9");
+    std::fputs("host", stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\xC3\xA9\nhost");
 }
 
 TEST(PosixFile, HandsAnAddressToTheOpenerAsOneArgument) {

@@ -131,6 +131,23 @@ TEST(YThread, WakesStopsAndStartsAgain) {
     }
 }
 
+TEST(YThread, IsEndedWhileTheLibraryUnloads) {
+    SKIP_WHEN_EMULATED();
+    YSemaphore running;
+    YThread thread([&](YThread& self) {
+        running.Unlock();
+        while (!self.IsStopRequested()) {
+        }
+    });
+    for (int run = 0; run < 2; ++run) {
+        thread.Start();
+        running.Lock();
+        YThread::SetProcessDetaching(true);
+        EXPECT_TRUE(thread.WaitFor(0));
+        YThread::SetProcessDetaching(false);
+    }
+}
+
 TEST(YThread, ReportsItsEndEvenAfterAFailure) {
     SKIP_WHEN_EMULATED();
     struct Worker : YThread {
