@@ -29,7 +29,7 @@ if(TAVOLIN_SANITIZERS)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1 -fno-omit-frame-pointer")
     add_compile_options(-fsanitize=${TAVOLIN_SANITIZERS} -fno-sanitize-recover=all)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=${TAVOLIN_SANITIZERS})
+    add_link_options(-fsanitize=${TAVOLIN_SANITIZERS} -fuse-ld=gold) # these files are large, and gold is quicker
     set(TAVOLIN_HOT_OPTIONS "")
     set(TAVOLIN_TEST_OPTIONS -O0)
 else()
