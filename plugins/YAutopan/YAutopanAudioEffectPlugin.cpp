@@ -18,6 +18,7 @@ constexpr YParameterSpec kParameters[] = {
      .range = Continuous(0, 1, 0.4),
      .readout = PercentTextCallback,
      .flags = NoUpdate,
+     .columns = {0, 3, 3},
      .help = "<name>Depth</name> determines how powerful the effect is, thus this is the ratio between dry and wet "
              "signals."},
     LFORate(4),

@@ -34,6 +34,7 @@ constexpr YParameterSpec kParameters[] = {
      .range = Continuous(0, 1, 1),
      .readout = PercentTextCallback,
      .flags = NoUpdate | Bold,
+     .columns = {0, 2, 2},
      .help = "<name>Dry/wet</name> defines ratio between dry and wet signals. 100% means fully processed, 0% means no "
              "processing at all. Note that values in between may causes some phase shifting effects."},
     {.id = "gain",

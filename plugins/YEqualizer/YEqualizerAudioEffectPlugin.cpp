@@ -14,6 +14,7 @@ constexpr YParameterSpec kParameters[] = {
      .range = Continuous(0, 1, 1),
      .readout = PercentTextCallback,
      .flags = Bold,
+     .columns = {0, 3, 3},
      .help = "<name>Dry/wet</name> defines ratio between dry and wet signals. 100% means fully processed, 0% means no "
              "processing at all. In normal mode only peak and shelf filters are affected correctly, other filters are "
              "left at 100% unless the ratio is set to 0%, in which case the equalizer is bypassed."},

@@ -19,6 +19,7 @@ constexpr YParameterSpec kParameters[] = {
      .range = Continuous(0, 1, 0),
      .readout = SquareRootGainTextCallback,
      .flags = NoUpdate,
+     .columns = {0, 2, 2},
      .help = "<name>Dry</name> defines input signal volume."},
     {.id = "Wet",
      .name = "Wet",

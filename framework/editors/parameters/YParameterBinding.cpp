@@ -42,6 +42,8 @@ public:
         : YParameterBinding(record, CreateControl(record, parent, mode)) {
         control_.SetHelp(GetHelpWithRange(record));
         control_.changeEvent.Add(this, [this] { ReportEdit(); });
+        if (auto* control = dynamic_cast<YControlValue*>(&control_))
+            control->sizingText = control->FindWidestText();
     }
 
     bool NeedsLabel() const override { return !dynamic_cast<const YKnob*>(&control_); }

@@ -5,6 +5,8 @@
 #include "gui/controls/layouts/YLayoutGrid.h"
 #include "gui/controls/layouts/YLayoutOccupyBorder.h"
 #include "gui/controls/layouts/YLayoutSide.h"
+#include "gui/toolkit/buttons/YCheckBox.h"
+#include "gui/toolkit/values/YTracker.h"
 #include "plugin/parameters/YParameterInfo.h"
 
 #include <algorithm>
@@ -14,6 +16,17 @@ namespace {
 /// A label and a control, or a control that names itself across both.
 constexpr int kCellsPerParameter = 2;
 constexpr int kLeastGroupWidth = 195, kJoinedGroupIndent = 8, kLabelBorder = 2;
+
+/// Makes the trackers' texts all as wide as the widest, so that their tracks end in line.
+void AlignTextStrips(std::span<YControl* const> controls) {
+    std::vector<YTracker*> trackers;
+    for (YControl* control : controls)
+        if (auto* tracker = dynamic_cast<YTracker*>(control))
+            trackers.push_back(tracker);
+    const auto widest = std::ranges::max_element(trackers, {}, &YTracker::GetSizingWidth);
+    for (YTracker* tracker : trackers)
+        tracker->sizingText = (*widest)->sizingText;
+}
 
 } // namespace
 
@@ -31,6 +44,7 @@ YParameterPanelBuilder::Bindings YParameterPanelBuilder::BuildControls(YControl&
             bindings[size_t(record - records.data())] = builder.Add(*record, position);
         ++position;
     }
+    builder.FinishGrid();
     return bindings;
 }
 
@@ -112,15 +126,29 @@ YControl& YParameterPanelBuilder::OpenGroup(const YParameterInfo& record, int po
 }
 
 void YParameterPanelBuilder::StartGrid(int columns) {
-    grid_ = nullptr;
+    FinishGrid();
     columns_ = columns;
 }
 
-void YParameterPanelBuilder::Place(const YParameterInfo& record, const YParameterBinding& binding) {
+void YParameterPanelBuilder::FinishGrid() {
     if (!grid_)
+        return;
+    // A lone control fills its row, and a last check box may use the empty cells rather than widen its column.
+    if (placed_.size() == 1 || dynamic_cast<YCheckBox*>(placed_.back()))
+        grid_->SetSpanAndSkip(*placed_.back(), grid_->GetColumns(), false);
+    if (options_.mode == YEditorMode::Sliders)
+        AlignTextStrips(placed_);
+    grid_ = nullptr;
+    placed_.clear();
+}
+
+void YParameterPanelBuilder::Place(const YParameterInfo& record, const YParameterBinding& binding) {
+    if (!grid_) {
         grid_ = &current_->AddLayout<YLayoutGrid>(kCellsPerParameter * columns_);
-    YControl& control = binding.GetControl();
-    if (!binding.NeedsLabel()) {
+        grid_->evenColumnRun = kCellsPerParameter;
+    }
+    YControl& control = *placed_.emplace_back(&binding.GetControl());
+    if (!binding.NeedsLabel() || record.name.IsEmpty()) {
         grid_->AddControl(control);
         grid_->SetSpanAndSkip(control, kCellsPerParameter);
         return;
@@ -128,6 +156,8 @@ void YParameterPanelBuilder::Place(const YParameterInfo& record, const YParamete
     const YTextFlags flags = options_.mode == YEditorMode::Sliders ? kLabelText : kCenteredLabelText;
     auto& label = grid_->Create<YStatic>(record.id + "Label", YContent(record.name, flags));
     label.layoutBorder.x = kLabelBorder;
+    if (options_.mode == YEditorMode::Knobs)
+        label.layoutPlacement = YAlignment::Center;
     if (record.Has(YParameterFlag::Bold))
         label.SetFont(YStdFont::Bold);
     control.companion = &label;

@@ -34,6 +34,7 @@ private:
     std::unique_ptr<YParameterBinding> Add(YParameterInfo& record, int position);
     YControl& OpenGroup(const YParameterInfo& record, int position);
     void StartGrid(int columns);
+    void FinishGrid();
     void Place(const YParameterInfo& record, const YParameterBinding& binding);
 
     YControl& main_;
@@ -45,6 +46,8 @@ private:
     YLayout* row_ = nullptr;
     /// Made for its first control.
     YLayoutGrid* grid_ = nullptr;
+    /// The grid's controls, without their labels.
+    std::vector<YControl*> placed_;
     /// In parameters, each of which takes two cells.
     int columns_ = 1, defaultColumns_ = 1;
 };

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr const char* kAdvancedTitle = "Advanced settings";
+constexpr int kAdvancedWindowWidth = 400;
 
 bool IsAdvancedParameter(const YParameterInfo& record) {
     return record.Has(YParameterFlag::Advanced) || record.Has(YParameterFlag::AdvancedOnly);
@@ -145,9 +146,18 @@ void YPluginParameters::OnAdvancedClick() {
         panel->SetControlType(YControlType::Window);
         panel->InitializeWindow(&GetRoot(), TranslateString(kAdvancedTitle), false);
         panel->SetPlugin(plugin_, mode_);
+        panel->SizeToParameters();
         advancedPanel_ = std::move(panel);
     }
     advancedPanel_->PrepareToShow();
+}
+
+/// A scroller asks for no room, so a window would open on a corner of its parameters.
+void YPluginParameters::SizeToParameters() {
+    ComputeMinimalSize();
+    const YSize scrolled = Scrolls() ? GetTarget().minimumSize : YSize(), screen = GetWorkAreaOf(this).Size();
+    const int width = std::max(minimumSize.width + scrolled.width, ScaleX(kAdvancedWindowWidth));
+    SetCurrentSize({std::min(width, screen.width), std::min(minimumSize.height + scrolled.height, screen.height)});
 }
 
 void YPluginParameters::OnEdited(int recordIndex) {

@@ -62,6 +62,7 @@ private:
     void BuildControls();
     void OnEdited(int recordIndex);
     void OnAdvancedClick();
+    void SizeToParameters();
     YParameterBinding* FindBinding(int recordIndex) const;
 
     YAudioEffectPluginToAudioPluginAdapter* plugin_ = nullptr;

@@ -22,6 +22,8 @@ struct YControlFace {
     double from = 0, to = 0;
     /// A tracker wants a button with its value as text.
     bool valueButton = false;
+    /// The room that the text needs on that button; 0 leaves it to the style.
+    int valueTextWidth = 0;
 
     YCheckBoxState check = YCheckBoxState::Off;
     bool radio = false;

@@ -19,7 +19,8 @@ constexpr double kValueButtonRoom = 1.3;
 
 /// Whether the name, joined to a folder, stays in that folder.
 bool IsBareFileName(const YString& name) {
-    return !name.IsEmpty() && std::ranges::none_of(std::initializer_list<char16_t>{u'/', u'\\', u':', u'\0'}, [&](char16_t unit) { return name.Find(unit) >= 0; });
+    return !name.IsEmpty() && std::ranges::none_of(std::initializer_list<char16_t>{u'/', u'\\', u':', u'\0'},
+                                                   [&](char16_t unit) { return name.Find(unit) >= 0; });
 }
 
 } // namespace
@@ -37,7 +38,8 @@ std::shared_ptr<YTexturedStyle> YTexturedStyle::Create(const YXMLItem& settings)
 }
 
 YStyle::Description YTexturedStyle::GetDescription() const {
-    return {"YTexturedStyle", "Universal textured style using XML definition", "Tavolin. The built-in font is Inter, by Rasmus Andersson, under the SIL Open Font License 1.1."};
+    return {"YTexturedStyle", "Universal textured style using XML definition",
+            "Tavolin. The built-in font is Inter, by Rasmus Andersson, under the SIL Open Font License 1.1."};
 }
 
 YString YTexturedStyle::GetDefinitionsFolder() const {
@@ -90,7 +92,9 @@ void YTexturedStyle::StoreSettings(YXMLItem& settings) const {
     settings.SetAttribute(kStyleAttribute, selectedName_);
 }
 
-void YTexturedStyle::ReadElements(YStyleReader& reader, YStyleDefinition& definition) { looks_ = YTexturedLooks::Read(reader, definition); }
+void YTexturedStyle::ReadElements(YStyleReader& reader, YStyleDefinition& definition) {
+    looks_ = YTexturedLooks::Read(reader, definition);
+}
 
 int YTexturedStyle::GetCaptionHeight(YControlType type, YCaptionType caption, bool withoutBorder) const {
     const YTexturedLooks::Caption* look = looks_.FindCaption(type, caption);
@@ -136,9 +140,10 @@ const YTexturedLooks::Tracker& YTexturedStyle::GetTrackerLook(const YControl& tr
 
 std::optional<int> YTexturedStyle::FindValueButtonWidth(const YControl& tracker) const {
     const std::optional<YImageSet>& button = GetTrackerLook(tracker).valueButton;
-    if (!button || !tracker.GetFace().valueButton)
+    const YControlFace face = tracker.GetFace();
+    if (!button || !face.valueButton)
         return std::nullopt;
-    const int width = button->GetMinimalSize().width;
+    const int width = std::max(button->GetMinimalSize().width, face.valueTextWidth);
     return tracker.GetWidth() >= kValueButtonRoom * width ? std::optional(width) : std::nullopt;
 }
 
@@ -161,17 +166,24 @@ YRect YTexturedStyle::GetTrackerValueButtonRect(const YControl& tracker) const {
 }
 
 const YTexturedLooks::ScrollBar& YTexturedStyle::GetScrollBarLook(const YControl& scrollBar) const {
-    return scrollBar.GetControlType() == YControlType::HScrollBar ? looks_.horizontalScrollBar : looks_.verticalScrollBar;
+    return scrollBar.GetControlType() == YControlType::HScrollBar ? looks_.horizontalScrollBar
+                                                                  : looks_.verticalScrollBar;
 }
 
-int YTexturedStyle::GetScrollBarArrowSize(const YControl& scrollBar) const { return GetScrollBarLook(scrollBar).arrowSize; }
+int YTexturedStyle::GetScrollBarArrowSize(const YControl& scrollBar) const {
+    return GetScrollBarLook(scrollBar).arrowSize;
+}
 
 void YTexturedStyle::PrepareControl(YControl& control) {
     YBaseStyle::PrepareControl(control);
     if (const YTexturedLooks::Caption* caption = looks_.FindCaption(control.GetControlType(), control.GetCaptionType()))
-        YCaptionBar::Prepare(control, {caption->contentLeft, caption->contentTop, control.GetWidth() - caption->contentRight - 1, caption->imageHeight - caption->contentBottom - 1});
+        YCaptionBar::Prepare(control,
+                             {caption->contentLeft, caption->contentTop, control.GetWidth() - caption->contentRight - 1,
+                              caption->imageHeight - caption->contentBottom - 1});
     else
         YCaptionBar::Remove(control);
 }
 
-void YTexturedStyle::ReleaseControl(YControl& control) { YCaptionBar::Remove(control); }
+void YTexturedStyle::ReleaseControl(YControl& control) {
+    YCaptionBar::Remove(control);
+}

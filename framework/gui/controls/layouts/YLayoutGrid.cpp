@@ -5,9 +5,13 @@
 
 namespace {
 
-bool CountsForRowHeight(const YControl* cell) { return cell && cell->IsVisible() && cell->layoutSpan.y <= 1; }
+bool CountsForRowHeight(const YControl* cell) {
+    return cell && cell->IsVisible() && cell->layoutSpan.y <= 1;
+}
 
-int GetOuterWidth(const YControl& cell) { return cell.GetWidth() + 2 * cell.layoutBorder.x; }
+int GetOuterWidth(const YControl& cell) {
+    return cell.GetWidth() + 2 * cell.layoutBorder.x;
+}
 
 } // namespace
 
@@ -165,7 +169,8 @@ void YLayoutGrid::MeasurePlasticRows(const Columns& columns) {
         row.height = 0;
         for (int column = 0; column < columns_; ++column)
             if (const YControl* cell = row.cells[column]; CountsForRowHeight(cell))
-                row.height = std::max(row.height, cell->ComputePlasticExtent(YAxis::X, GetCellWidth(columns, *cell, column)));
+                row.height =
+                    std::max(row.height, cell->ComputePlasticExtent(YAxis::X, GetCellWidth(columns, *cell, column)));
     }
 }
 
@@ -191,7 +196,8 @@ void YLayoutGrid::WidenForSpan(std::span<Column> span, int width) {
 
     const int lack = width - fixed, count = int(span.size());
     for (Column& column : span)
-        column.width = ratios == 0 ? column.width + lack / count : std::max(column.width, ShareOf(lack, column.ratio, ratios));
+        column.width =
+            ratios == 0 ? column.width + lack / count : std::max(column.width, ShareOf(lack, column.ratio, ratios));
     if (ratios == 0)
         span.front().width += lack % count;
 }
@@ -232,7 +238,8 @@ bool YLayoutGrid::MeasureColumnsForSize(Columns& columns, SizeComputer computer)
         if (span == 1 && cell.plastic)
             column.width = std::max(column.width, cell.ComputePlasticExtent(YAxis::Y, row.height));
         else if (span == 1)
-            column = {std::max(column.width, Measure(cell, YAxis::X, computer)), std::max(column.ratio, cell.layoutRatio.x)};
+            column = {std::max(column.width, Measure(cell, YAxis::X, computer)),
+                      std::max(column.ratio, cell.layoutRatio.x)};
     });
     ForEachCell([&](const YControl& cell, const Row& row, int index, int span) {
         if (!row.allPlastic && cell.IsVisible() && span > 1)
@@ -271,7 +278,8 @@ YLayoutGrid::Columns YLayoutGrid::MeasureColumnsForArrange() const {
     // A column that no cell has sized takes up the slack.
     constexpr int kDefaultRatio = 100;
     for (int index = 0; index < columns_; ++index)
-        if (columns[index].width == 0 && columns[index].ratio == 0 && (startsSpan[index] || (index > 0 && columns[index - 1].width > 0)))
+        if (columns[index].width == 0 && columns[index].ratio == 0 &&
+            (startsSpan[index] || (index > 0 && columns[index - 1].width > 0)))
             columns[index].ratio = kDefaultRatio;
 
     ForEachCell([&](const YControl& cell, const Row& row, int index, int span) {
@@ -297,13 +305,53 @@ void YLayoutGrid::ShareWidth(Columns& columns, int width) const {
     }
 }
 
+YLayoutGrid::Columns YLayoutGrid::MeasureColumnsForRuns() const {
+    Columns columns;
+    // Narrow cells first, as a wider one may then fit as it is.
+    for (int covered = 1; covered <= columns_; ++covered) {
+        ForEachCell([&](const YControl& cell, const Row&, int index, int span) {
+            if (span == covered && cell.IsVisible())
+                columns[index + span - 1].width +=
+                    std::max(Measure(cell, YAxis::X, SizeComputer::Minimal) - GetCellWidth(columns, cell, index), 0);
+        });
+    }
+    return columns;
+}
+
+void YLayoutGrid::ShareWidthAmongRuns(Columns& columns, int width) const {
+    struct Run {
+        int width = 0;
+        Column* last = nullptr;
+    };
+    std::vector<Run> runs;
+    for (int index = 0; index < columns_; ++index) {
+        if (index % evenColumnRun == 0)
+            runs.emplace_back();
+        runs.back() = {runs.back().width + columns[index].width, &columns[index]};
+    }
+    // The widest first: what one needs beyond its share is taken from the others alike.
+    std::ranges::stable_sort(runs, std::greater(), &Run::width);
+    int free = width - (columns_ - 1) * GetSpacing(), waiting = int(runs.size());
+    for (const Run& run : runs) {
+        const int share = std::max(run.width, free / waiting--);
+        run.last->width += share - run.width;
+        free -= share;
+    }
+}
+
 YRect YLayoutGrid::Arrange(const YRect& area) {
     MeasureRows(SizeComputer::Current);
     if (verticalFill)
         FillHeight(area.Height());
-    Columns columns = MeasureColumnsForArrange();
-    ApplyColumnGroups(columns);
-    ShareWidth(columns, area.Width());
+    Columns columns;
+    if (evenColumnRun > 0) {
+        columns = MeasureColumnsForRuns();
+        ShareWidthAmongRuns(columns, area.Width());
+    } else {
+        columns = MeasureColumnsForArrange();
+        ApplyColumnGroups(columns);
+        ShareWidth(columns, area.Width());
+    }
     MeasurePlasticRows(columns);
 
     const int spacing = GetSpacing();
@@ -315,7 +363,8 @@ YRect YLayoutGrid::Arrange(const YRect& area) {
         for (int column = 0; column < columns_; ++column) {
             if (YControl* cell = rows_[row].cells[column]) {
                 int height = -spacing;
-                for (const Row& covered : std::span(rows_).subspan(size_t(row), size_t(std::clamp(cell->layoutSpan.y, 1, GetRowCount() - row))))
+                for (const Row& covered : std::span(rows_).subspan(
+                         size_t(row), size_t(std::clamp(cell->layoutSpan.y, 1, GetRowCount() - row))))
                     height += covered.height + spacing;
                 cell->PlaceInRect(YRect::FromSize(corner, {GetCellWidth(columns, *cell, column), height}));
             }
@@ -329,7 +378,9 @@ YRect YLayoutGrid::Arrange(const YRect& area) {
 void YLayoutGrid::ComputeSize(YLayoutSize& size, SizeComputer computer) {
     MeasureRows(computer);
     Columns columns;
-    if (!MeasureColumnsForSize(columns, computer))
+    if (evenColumnRun > 0)
+        columns = MeasureColumnsForRuns();
+    else if (!MeasureColumnsForSize(columns, computer))
         return;
     MeasurePlasticRows(columns);
     ApplyColumnGroups(columns);

@@ -15,6 +15,9 @@ public:
     bool verticalFill = false;
     /// Columns this far apart form a group: where one of them does not stretch, the others take the largest width.
     int columnGroupPeriod = 0;
+    /// Above 0, each run of this many columns is as wide as the others, unless its cells need more. Its last column
+    /// takes up the slack, whatever the layout ratios. Not for plastic cells.
+    int evenColumnRun = 0;
 
     int GetColumns() const { return columns_; }
     /// Clamped to 1..kMaximumColumns. Controls in dropped columns and rows leave the layout.
@@ -63,6 +66,8 @@ private:
     bool MeasureColumnsForSize(Columns& columns, SizeComputer computer) const;
     Columns MeasureColumnsForArrange() const;
     void ShareWidth(Columns& columns, int width) const;
+    Columns MeasureColumnsForRuns() const;
+    void ShareWidthAmongRuns(Columns& columns, int width) const;
     void ApplyColumnGroups(Columns& columns) const;
     static void WidenForSpan(std::span<Column> span, int width);
 

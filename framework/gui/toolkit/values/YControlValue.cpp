@@ -4,6 +4,7 @@
 #include "base/xml/YXMLItem.h"
 #include "gui/controls/YDialogHooks.h"
 #include "gui/controls/YXmlLoader.h"
+#include "gui/graphics/YFont.h"
 #include "gui/toolkit/YControlHelp.h"
 #include "gui/toolkit/values/YValueMenu.h"
 
@@ -25,6 +26,34 @@ void YControlValue::SetValueObject(Value value, End end) {
 
 bool YControlValue::IsDiscrete() const {
     return value_ && !maxValue_ && value_->GetCount() > 0;
+}
+
+YString YControlValue::FindWidestText() const {
+    // A prime number of intervals misses the round values, whose texts are short.
+    constexpr int kIntervals = 37;
+    if (!value_)
+        return {};
+    const YFont& font = GetTextFont();
+    const bool listsAll = value_->GetCount() > 0 && value_->GetCount() <= kIntervals;
+    YString widest;
+    for (int index = 0, width = 0; index < (listsAll ? value_->GetCount() : kIntervals + 1); ++index) {
+        const YString text = listsAll ? value_->GetTextOfIndex(index) : value_->GetTextAt(double(index) / kIntervals);
+        if (const int textWidth = font.GetTextWidth(text); textWidth > width) {
+            widest = text;
+            width = textWidth;
+        }
+    }
+    return widest;
+}
+
+int YControlValue::GetSizingWidth() const {
+    // Other digits may be wider than those of the sample.
+    constexpr int kSlack = 6;
+    return sizingText.IsEmpty() ? 0 : GetTextFont().GetTextWidth(sizingText) + ScaleX(kSlack);
+}
+
+YSize YControlValue::GetContentSize() const {
+    return Larger(YControlContent::GetContentSize(), {GetSizingWidth(), 0});
 }
 
 double YControlValue::GetValuePosition(End end) const {

@@ -19,6 +19,8 @@ public:
     int valueBarOpacity = 0;
     /// The least number of columns in the value menu; 0 leaves it to the menu.
     int menuColumns = 0;
+    /// Room is kept for this text, whatever the value: see `FindWidestText`.
+    YString sizingText;
 
     /// Null when there is none.
     YValue* GetValue(End end = End::Value) const { return (end == End::Value ? value_ : maxValue_).Get(); }
@@ -27,6 +29,11 @@ public:
     bool IsDiscrete() const;
     /// The user is dragging the value.
     bool IsDragging() const { return drag_.has_value(); }
+
+    /// Of the texts that the value can have. Where they are many, a sample is looked at.
+    YString FindWidestText() const;
+    /// The room for `sizingText`; 0 without one.
+    int GetSizingWidth() const;
 
     // What the user does. Each refreshes the control and posts `changeEvent` when the value has changed.
     void SetNormalizedValue(double position, End end = End::Value);
@@ -39,6 +46,7 @@ public:
     void OpenValueMenu();
 
     void LoadFromXML(const YXMLItem& element) override;
+    YSize GetContentSize() const override;
     YElasticity GetElasticity() const override { return {.x = true}; }
     void Initialize() override;
     YControlFace GetFace() const override;

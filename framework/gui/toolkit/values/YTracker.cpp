@@ -7,9 +7,18 @@ YTracker::YTracker(YControl* parent, const YString& id, Value value, Value maxVa
     hoverLook = true;
 }
 
+YSize YTracker::GetContentSize() const {
+    constexpr int kLeastTrackLength = 48;
+    YSize size = YControlValue::GetContentSize();
+    if (textStrip && !sizingText.IsEmpty())
+        size.width += ScaleX(kLeastTrackLength);
+    return size;
+}
+
 YControlFace YTracker::GetFace() const {
     YControlFace face = YControlValue::GetFace();
     face.valueButton = textStrip;
+    face.valueTextWidth = GetSizingWidth();
     return face;
 }
 

@@ -10,6 +10,7 @@ public:
     /// The text stands in a strip at the right end, where a click types a value.
     bool textStrip = true;
 
+    YSize GetContentSize() const override;
     YControlFace GetFace() const override;
     void AppendHelp(YXMLItem& collector) const override;
     bool HandleMouseEvent(const YSystemEvent& event) override;
