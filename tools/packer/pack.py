@@ -105,7 +105,7 @@ def png_to_tga(png):
     return struct.pack("<3B5x4H2B", 0, 0, 2, 0, 0, width, height, 32, 0x28) + pixels
 
 
-def add_pictures(container, folder, palette, density, wanted=lambda name: True):
+def add_pictures(container, folder, palette, density, wanted=lambda name: True, suffix=""):
     pictures = [picture for path in sorted(folder.glob("*.svg")) for picture in cut_sheet(parse(path, palette))
                 if wanted(picture[0])]
 
@@ -117,7 +117,7 @@ def add_pictures(container, folder, palette, density, wanted=lambda name: True):
 
     with ThreadPoolExecutor() as pool:
         for (name, _, entry), (data, is_tga) in zip(pictures, pool.map(encode, pictures)):
-            container.add(name, data, compress=is_tga, **entry)
+            container.add(name + suffix, data, compress=is_tga, **entry)
 
 
 def read_palettes(path):
@@ -157,6 +157,8 @@ def pack_styles(folder, only=None):
 def pack_pictures(folder):
     container = Container(ElementTree.Element("solution"))
     add_pictures(container, folder, {}, "1")
+    # LoadGlobalPicture reduces these to the user's size.
+    add_pictures(container, folder, {}, "4", suffix="@4x")
     return container.to_bytes()
 
 

@@ -8,7 +8,9 @@
 namespace {
 
 /// Also takes what is not a number to 0.
-double ClampToUnit(double value) { return value > 0 ? std::min(value, 1.0) : 0; }
+double ClampToUnit(double value) {
+    return value > 0 ? std::min(value, 1.0) : 0;
+}
 
 YDrawState EnabledOnlyIf(bool enabled, YDrawState state) {
     state.enabled = state.enabled && enabled;
@@ -17,7 +19,8 @@ YDrawState EnabledOnlyIf(bool enabled, YDrawState state) {
 
 void PaintResizeGrip(YDrawer& drawer, YPoint corner) {
     constexpr int kOpacity = 180;
-    const YPoint triangle[] = {corner - YPoint{6, 2}, corner - YPoint{2, 2}, corner - YPoint{2, 6}};
+    const int gap = drawer.ScaleY(2), reach = drawer.ScaleY(6);
+    const YPoint triangle[] = {corner - YPoint{reach, gap}, corner - YPoint{gap, gap}, corner - YPoint{gap, reach}};
     drawer.FillPolygon(triangle, drawer.GetColor(YStdColor::Shape).WithOpacity(kOpacity));
 }
 
@@ -32,7 +35,9 @@ YRect CenterCaptionText(const YRect& whole, const YRect& free, int textWidth) {
 } // namespace
 
 void YTexturedStyle::PaintControl(const YControl& control, YDrawer& drawer) const {
-    const auto dial = [&](const YTexturedLooks::Dial& look) { return YDialPainter(look, drawer, ClampToUnit(control.GetFace().to)); };
+    const auto dial = [&](const YTexturedLooks::Dial& look) {
+        return YDialPainter(look, drawer, ClampToUnit(control.GetFace().to));
+    };
     switch (const YControlType type = control.GetControlType()) {
         using enum YControlType;
     case CheckBox: return PaintCheckBox(control, drawer);
@@ -60,11 +65,13 @@ void YTexturedStyle::PaintPanel(const YControl& control, YDrawer& drawer) const 
 
     image->Draw(drawer, {0, caption->backgroundUnderCaption ? caption->imageHeight : 0, rect.right, rect.bottom});
     const YDrawState state = drawer.GetDrawState();
-    caption->image.GetState(state).DrawClipped(drawer, {0, 0, rect.right, caption->imageHeight - 1}, caption->image.GetOpacity(state));
+    caption->image.GetState(state).DrawClipped(drawer, {0, 0, rect.right, caption->imageHeight - 1},
+                                               caption->image.GetOpacity(state));
     PaintCaptionText(control, drawer, *caption);
 }
 
-void YTexturedStyle::PaintCaptionText(const YControl& control, YDrawer& drawer, const YTexturedLooks::Caption& caption) const {
+void YTexturedStyle::PaintCaptionText(const YControl& control, YDrawer& drawer,
+                                      const YTexturedLooks::Caption& caption) const {
     const YCaptionBar* bar = YCaptionBar::Find(control);
     YContent content = control.GetCaptionContent();
     if (!bar || content->IsEmpty())
@@ -76,7 +83,9 @@ void YTexturedStyle::PaintCaptionText(const YControl& control, YDrawer& drawer, 
 
     const YPoint origin = bar->GetPosition() + YPoint{0, caption.textOffset};
     const YRect free = bar->GetClientRect().Moved(origin);
-    text.Paint(drawer, caption.centerText ? CenterCaptionText(bar->GetClientArea().Moved(origin), free, text.MeasureContent(drawer).width) : free);
+    text.Paint(drawer, caption.centerText ? CenterCaptionText(bar->GetClientArea().Moved(origin), free,
+                                                              text.MeasureContent(drawer).width)
+                                          : free);
 }
 
 void YTexturedStyle::PaintCheckBox(const YControl& control, YDrawer& drawer) const {
@@ -98,7 +107,9 @@ void YTexturedStyle::PaintTracker(const YControl& control, YDrawer& drawer) cons
         look.valueButton->Draw(drawer, {track.right + 1, 0, control.GetRect().right, track.bottom});
 
     const YControlFace face = control.GetFace();
-    const auto place = [&](double value) { return int((track.right - 2 * look.borderSize) * ClampToUnit(value)) + look.borderSize; };
+    const auto place = [&](double value) {
+        return int((track.right - 2 * look.borderSize) * ClampToUnit(value)) + look.borderSize;
+    };
     const int from = place(face.from), to = place(face.to);
     const auto drawColumns = [&](const YImageSet& image, int left, int right) {
         const YClipGuard clip(drawer, {left, 0, right, track.bottom});
@@ -125,7 +136,8 @@ void YTexturedStyle::DrawCheckIcon(const YControl&, YDrawer& drawer, YCheckBoxSt
 }
 
 void YTexturedStyle::DrawListItem(const YControl& control, YDrawer& drawer, const YRect& rect, ItemState item) const {
-    const YTexturedLooks::Selection& look = control.GetControlType() == YControlType::Menu ? looks_.menuSelection : looks_.listSelection;
+    const YTexturedLooks::Selection& look =
+        control.GetControlType() == YControlType::Menu ? looks_.menuSelection : looks_.listSelection;
     const YDrawState state = EnabledOnlyIf(item.enabled, drawer.GetDrawState());
     if (item.selected)
         look.selectedItem.Draw(drawer, rect, state);
@@ -133,7 +145,8 @@ void YTexturedStyle::DrawListItem(const YControl& control, YDrawer& drawer, cons
         look.selector.Draw(drawer, rect, state);
 }
 
-void YTexturedStyle::DrawTreeExpander(const YControl&, YDrawer& drawer, const YRect& rect, YPoint center, bool open) const {
+void YTexturedStyle::DrawTreeExpander(const YControl&, YDrawer& drawer, const YRect& rect, YPoint center,
+                                      bool open) const {
     const YColor line = GetDefinition().Fade(looks_.treeLineColor, drawer.GetDrawState());
     const int radius = rect.Width() / 2 - 2, offset = looks_.treeCrossOffset;
     drawer.FillCircle(rect.Center(), radius, GetDefinition().Fade(looks_.treeFillColor, drawer.GetDrawState()));
@@ -156,11 +169,14 @@ void YTexturedStyle::DrawTab(const YControl&, YDrawer& drawer, const YRect& rect
     (selected ? looks_.tabSet.selectedItem : looks_.tabSet.item).Draw(drawer, rect);
 }
 
-void YTexturedStyle::DrawMenuBarItem(const YControl&, YDrawer& drawer, const YRect& rect, bool selected, bool enabled) const {
-    (selected ? looks_.menuBar.selectedItem : looks_.menuBar.item).Draw(drawer, rect, EnabledOnlyIf(enabled, drawer.GetDrawState()));
+void YTexturedStyle::DrawMenuBarItem(const YControl&, YDrawer& drawer, const YRect& rect, bool selected,
+                                     bool enabled) const {
+    (selected ? looks_.menuBar.selectedItem : looks_.menuBar.item)
+        .Draw(drawer, rect, EnabledOnlyIf(enabled, drawer.GetDrawState()));
 }
 
-void YTexturedStyle::DrawSplitter(const YControl&, YDrawer& drawer, const YRect& rect, bool vertical, bool dragging) const {
+void YTexturedStyle::DrawSplitter(const YControl&, YDrawer& drawer, const YRect& rect, bool vertical,
+                                  bool dragging) const {
     YDrawState state = drawer.GetDrawState();
     state.pressed = dragging;
     (vertical ? looks_.verticalSplitter : looks_.horizontalSplitter).Draw(drawer, rect, state);

@@ -7,6 +7,6 @@ TEST(GlobalResources, TheModuleHasThePicturesThatEditorsAskFor) {
     YDeleteModuleInstance();
     const YModuleReference reference;
     for (const char* id : {"logo", "muteon", "solooff", "bypasson", "eqpeak", "eqlowshelf", "eqhighshelf", "eqlowpass",
-                           "eqhighpass", "eqbandpass", "eqnotch", "eqeqpoint1", "eqeqpoint6"})
+                           "eqhighpass", "eqbandpass", "eqnotch", "eqeqpoint1", "eqeqpoint6", "logo@4x"})
         EXPECT_TRUE(EnsureModule().GetGlobalResources().HasResource(id)) << id;
 }

@@ -23,6 +23,7 @@ constexpr StandardButton kStandardButtons[] = {
 
 /// Of a flat button's tint.
 constexpr int kPressedOpacity = 230, kHoverOpacity = 30, kRestingOpacity = 10;
+constexpr int kTintRadius = 3;
 
 } // namespace
 
@@ -151,15 +152,18 @@ void YButton::PaintBackground(YDrawer& drawer) {
     if (tint == Tint::Never)
         return;
 
-    // A pressed button has inverted content, on a tint that is inverted back.
+    // A pressed button lies on the style's selection. With a colour of its own it has inverted content instead, on a
+    // tint that is inverted back.
     const YDrawState state = GetDrawState();
-    invertedColors = state.pressed;
+    invertedColors = state.pressed && highlightColor != YStdColor::Shape;
+    if (state.pressed && !invertedColors)
+        return GetStyle().DrawListItem(*this, drawer, GetRect(), {.selected = true, .current = true});
     if (!state.pressed && !state.hover && tint != Tint::Always)
         return;
     const YColor color = drawer.GetColor(highlightColor);
     const YColor fill = state.pressed ? color.Inverted().WithOpacity(kPressedOpacity)
                                       : color.WithOpacity(state.hover ? kHoverOpacity : kRestingOpacity);
-    drawer.FillRectangle(GetRect(), fill.WithOpacity(drawer.GetStateAlpha()));
+    drawer.FillRoundRectangle(GetRect(), ScaleY(kTintRadius), fill.WithOpacity(drawer.GetStateAlpha()));
 }
 
 bool YButton::HandleMouseEvent(const YSystemEvent& event) {

@@ -29,6 +29,7 @@ YButton& YTabSet::AddArrow(const YString& id, YStdIcon icon, int direction) {
 }
 
 YTabSet::Tab& YTabSet::AddTab(YContent caption, YControl* page, int width) {
+    caption.Edit().alignment = YAlignment::Center;
     Tab& tab = tabs_.emplace_back(Tab{std::move(caption), page, width});
     ShowArrowButtons();
     // Until the first layout the pages stay visible, so that the window is measured with room for each.

@@ -9,11 +9,10 @@ YString GetIconMarkup(std::optional<YStdIcon> icon) {
     return icon ? "<img icon=" + kStdIcons.NameOfValue(*icon) + " align=center valign=center>" : YString();
 }
 
-/// An empty cell keeps the text clear of the picture's shaded one.
+/// An empty cell keeps the text clear of the picture.
 YSTML MakeMenuRow(const YString& picture, const YString& textCell) {
-    return YSTML(
-        "<tr padding=0 cellspaces=0 height=100%><td valign=center width=MaxStdIconSizeX fillalpha=50 padding=3>" +
-        picture + "</td><td width=4 padding=0></td>" + textCell + "</tr>");
+    return YSTML("<tr padding=0 cellspaces=0 height=100%><td valign=center width=MaxStdIconSizeX padding=3>" + picture +
+                 "</td><td width=4 padding=0></td>" + textCell + "</tr>");
 }
 
 YString MakeTextCell(const YString& text) {

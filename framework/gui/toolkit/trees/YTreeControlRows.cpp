@@ -13,7 +13,7 @@ constexpr int kTreeIndent = 14;
 constexpr int kTreeLineOffset = 5;
 /// After the horizontal line, and after the check box.
 constexpr int kTreeGap = 4;
-constexpr int kExpandBoxSize = 9;
+constexpr int kExpandBoxSize = 13;
 
 } // namespace
 
@@ -92,7 +92,7 @@ void YTreeControl::PaintLines(YDrawer& drawer, const YRect& row, Item& item) con
     style.DrawTreeLines(*this, drawer, joint, {left - kTreeGap, joint.y});
     if (item.HasChildren()) {
         // An odd span keeps the box's centre on the joint.
-        const int span = std::max(kExpandBoxSize, ScaleY(kExpandBoxSize) | 1);
+        const int span = ScaleY(kExpandBoxSize) | 1;
         const YPoint corner = joint - YPoint{span / 2, span / 2};
         const YRect box{corner.x, corner.y, corner.x + span, corner.y + span};
         style.DrawTreeExpander(*this, drawer, box, joint, item.IsOpen());
@@ -130,10 +130,8 @@ bool YTreeControl::HandleMouseEvent(const YSystemEvent& event) {
             MoveFocusTo(event.wheel < 0 ? GetNextItem(focusedItem_) : GetPreviousItem(focusedItem_));
         return true;
     case YSystemEvent::KeyDown:
-    case YSystemEvent::KeyUp:
-        return HandleKey(event) || YControl::HandleMouseEvent(event);
-    default:
-        return YControl::HandleMouseEvent(event);
+    case YSystemEvent::KeyUp: return HandleKey(event) || YControl::HandleMouseEvent(event);
+    default: return YControl::HandleMouseEvent(event);
     }
 }
 
@@ -150,7 +148,8 @@ void YTreeControl::HandlePress(YPoint point, bool doubleClick) {
 }
 
 bool YTreeControl::HandleKey(const YSystemEvent& event) {
-    constexpr int kKeys[] = {YKey::Space, YKey::Return, YKey::PageUp, YKey::PageDown, YKey::Home, YKey::End, YKey::Up, YKey::Down};
+    constexpr int kKeys[] = {YKey::Space, YKey::Return, YKey::PageUp, YKey::PageDown,
+                             YKey::Home,  YKey::End,    YKey::Up,     YKey::Down};
     if (event.kind == YSystemEvent::KeyUp)
         return std::ranges::count(kKeys, event.key) > 0;
 

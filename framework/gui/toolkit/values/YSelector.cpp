@@ -2,7 +2,12 @@
 
 #include "base/xml/YXMLItem.h"
 #include "gui/controls/YDrawerUsingStyle.h"
-#include "gui/graphics/YColorShades.h"
+
+namespace {
+
+constexpr int kSelectorRadius = 3;
+
+} // namespace
 
 YSelector::YSelector(YControl* parent, const YString& id, YOwnedPointer<YValue> value) : YControl(parent, id) {
     SetControlType(YControlType::NoBackground);
@@ -92,23 +97,21 @@ void YSelector::PaintContent(YDrawer& drawer) {
     constexpr int kBackgroundOpacity = 15;
     const YColor shade = GetStyleColor(YStdColor::Shape);
     if (IsFocused() || alwaysShaded)
-        drawer.FillRectangle(GetInclusiveClientRect(), shade.WithOpacity(kBackgroundOpacity));
+        drawer.FillRoundRectangle(GetInclusiveClientRect(), ScaleY(kSelectorRadius),
+                                  shade.WithOpacity(kBackgroundOpacity));
     for (int index = 0; index < GetEntryCount(); ++index)
         PaintEntry(drawer, index, shade);
 }
 
 void YSelector::PaintEntry(YDrawer& drawer, int index, YColor shade) {
-    constexpr int kSelectedOpacity = 90, kHoveredOpacity = 30, kGradientDepth = 40;
+    constexpr int kHoveredOpacity = 30;
     const YRect rect = GetItemRect(index);
-    const bool selected = index == GetSelected(), pressed = selected && pressedCell;
-    if (pressed)
-        drawer.FillMirroredGradient(rect, shade, Shaded(shade, kGradientDepth), YGradientDirection::Down);
-    else if (selected || (index == hoverEntry_ && !pressedCell))
-        drawer.FillRectangle(rect, shade.WithOpacity(selected ? kSelectedOpacity : kHoveredOpacity));
-
-    const bool wasInverted = std::exchange(invertedColors, invertedColors || pressed);
+    // The style's own selection is the one plate on which its text is sure to be legible.
+    if (index == GetSelected())
+        GetStyle().DrawListItem(*this, drawer, rect, {.selected = true, .current = pressedCell});
+    else if (index == hoverEntry_ && !pressedCell)
+        drawer.FillRoundRectangle(rect, ScaleY(kSelectorRadius), shade.WithOpacity(kHoveredOpacity));
     entries_[size_t(index)]->Paint(drawer, rect);
-    invertedColors = wasInverted;
 }
 
 void YSelector::SetHoverEntry(int index) {

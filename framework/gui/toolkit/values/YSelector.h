@@ -12,7 +12,7 @@ public:
 
     /// The entries are stacked.
     bool vertical = false;
-    /// The selected entry is drawn inverted on a gradient, and not just shaded.
+    /// The selected entry is marked more strongly, as a list's current row is, and no entry reacts to the pointer.
     bool pressedCell = false;
     /// The background is shaded without the focus too.
     bool alwaysShaded = false;
