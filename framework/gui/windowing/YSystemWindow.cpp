@@ -255,8 +255,7 @@ bool YSystemWindow::HandleMouse(YSystemEvent event) {
     const YWindowTraits traits = GetTraits();
     const bool pressed = event.IsPress() || event.IsDoubleClick();
     // A drag goes on even if the host takes the focus in the middle of it.
-    const bool attended =
-        focused_ || windows_->captureHolder_ == this || listener_.HasOpenPopupAt({event.x, event.y});
+    const bool attended = focused_ || windows_->captureHolder_ == this || listener_.HasOpenPopupAt({event.x, event.y});
 
     if (traits.blocked && pressed && windows_->mouseEnabled_) {
         // The move of the focus is what closes a menu; a dialog takes it back.
@@ -273,7 +272,9 @@ bool YSystemWindow::HandleMouse(YSystemEvent event) {
         if (alive.expired())
             return true;
     }
-    if (event.kind != YSystemEvent::MouseMove && !windows_->IsMouseInputAllowed())
+    // Without its release, a drag that began before the block would go on with no button held.
+    const bool endsDrag = event.IsRelease() && windows_->captureHolder_ == this;
+    if (event.kind != YSystemEvent::MouseMove && !endsDrag && !windows_->IsMouseInputAllowed())
         return true;
     return listener_.OnEvent(event);
 }

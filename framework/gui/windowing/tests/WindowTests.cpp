@@ -74,6 +74,21 @@ TEST_F(Windowing, ClicksButNotMovesAreSwallowedJustAfterAWindowCloses) {
     EXPECT_EQ(main.TakeLog(), "Move 1,2; Wheel -120; ");
 }
 
+TEST_F(Windowing, ADragStillEndsJustAfterAnotherWindowCloses) {
+    RecordingWindow progress(kOtherRect);
+    progress->Show();
+    Focus(main);
+    main.onEvent = [&](const YSystemEvent& event) {
+        if (event.IsPress()) {
+            main->SetMouseCapture(true);
+            progress->Hide();
+        }
+        return true;
+    };
+    screen.Click({101, 102});
+    EXPECT_TRUE(main.HasLogged("LeftUp"));
+}
+
 TEST_F(Windowing, AnOwnedDialogGetsInputAndItsBlockedOwnerDoesNot) {
     RecordingWindow dialog(kOtherRect);
     dialog->SetOwnerWindow(&main.window);

@@ -1,5 +1,7 @@
 #include "gui/windowing/YSystemEvent.h"
 
+#include <utility>
+
 #include "gui/windowing/x11/YX11Keyboard.h"
 
 #include <X11/XKBlib.h>
@@ -57,6 +59,38 @@ int FindKey(KeySym symbol) {
     return 0;
 }
 
+/// A host that never sets a locale leaves the input method with the dead keys of Latin-1. These are Europe's others.
+constexpr struct {
+    KeySym deadKey;
+    std::u16string_view letters, accented;
+} kAccents[] = {
+    {XK_dead_acute, u"cClLnNrRsSzZ", u"ćĆĺĹńŃŕŔśŚźŹ"},
+    {XK_dead_caron, u"cCdDeElLnNrRsStTzZ", u"čČďĎěĚľĽňŇřŘšŠťŤžŽ"},
+    {XK_dead_cedilla, u"gGkKlLnNsStT", u"ģĢķĶļĻņŅşŞţŢ"},
+    {XK_dead_macron, u"aAeEiIoOuU", u"āĀēĒīĪōŌūŪ"},
+    {XK_dead_ogonek, u"aAeEiIuU", u"ąĄęĘįĮųŲ"},
+    {XK_dead_abovedot, u"eEIzZ", u"ėĖİżŻ"},
+    {XK_dead_breve, u"aAgG", u"ăĂğĞ"},
+    {XK_dead_doubleacute, u"oOuU", u"őŐűŰ"},
+    {XK_dead_abovering, u"uU", u"ůŮ"},
+};
+
+/// 0 when the two make none of those letters.
+char16_t Compose(KeySym deadKey, KeySym letter) {
+    for (const auto& accent : kAccents)
+        if (const size_t index = accent.letters.find(char16_t(letter));
+            accent.deadKey == deadKey && letter <= XK_z && index != accent.letters.npos)
+            return accent.accented[index];
+    return 0;
+}
+
+KeySym GetTypedSymbol(XKeyEvent& event) {
+    KeySym symbol = NoSymbol;
+    char unused[4];
+    XLookupString(&event, unused, sizeof unused, &symbol, nullptr);
+    return symbol;
+}
+
 /// Without an input method: Latin-1, and the symbols that carry their code point.
 YString GetPlainText(XKeyEvent& event) {
     constexpr KeySym kUnicodeBase = 0x01000000;
@@ -83,9 +117,9 @@ YX11Keyboard::~YX11Keyboard() {
 }
 
 uint8_t YX11Keyboard::GetButtons(unsigned state) {
-    constexpr std::pair<unsigned, uint8_t> kBits[] = {
-        {Button1Mask, YButtons::Left}, {Button2Mask, YButtons::Middle}, {Button3Mask, YButtons::Right},
-        {ControlMask, YButtons::Ctrl}, {Mod1Mask, YButtons::Alt},       {ShiftMask, YButtons::Shift}};
+    constexpr std::pair<unsigned, uint8_t> kBits[] = {{Button1Mask, YButtons::Left},  {Button2Mask, YButtons::Middle},
+                                                      {Button3Mask, YButtons::Right}, {ControlMask, YButtons::Ctrl},
+                                                      {Mod1Mask, YButtons::Alt},      {ShiftMask, YButtons::Shift}};
     uint8_t buttons = 0;
     for (const auto& [mask, bit] : kBits)
         if (state & mask)
@@ -94,10 +128,7 @@ uint8_t YX11Keyboard::GetButtons(unsigned state) {
 }
 
 int YX11Keyboard::GetKey(XKeyEvent& event) {
-    KeySym typed = NoSymbol;
-    char unused[4];
-    XLookupString(&event, unused, sizeof unused, &typed, nullptr);
-    if (IsKeypadKey(typed))
+    if (const KeySym typed = GetTypedSymbol(event); IsKeypadKey(typed))
         return FindKey(typed);
     // The current layout first; then the others, so that Ctrl+C also works while a Cyrillic one is active.
     for (int level = 0; level < 2; ++level)
@@ -119,6 +150,14 @@ bool YX11Keyboard::Filter(XEvent& event) {
         if (context_)
             XSetICFocus(context_);
     }
+    if (event.type == KeyPress && context_ && std::string_view(XLocaleOfIM(*method_)) == "C") {
+        const KeySym symbol = GetTypedSymbol(event.xkey);
+        accented_ = IsModifierKey(symbol) ? 0 : Compose(std::exchange(previousSymbol_, symbol), symbol);
+        if (accented_) {
+            XFree(Xutf8ResetIC(context_));
+            return false;
+        }
+    }
     return context_ && XFilterEvent(&event, None);
 }
 
@@ -126,7 +165,9 @@ YString YX11Keyboard::GetText(XKeyEvent& event) {
     if (event.state & Mod1Mask)
         return {};
     YString text;
-    if (context_) {
+    if (accented_) {
+        text = YString::FromChar(accented_);
+    } else if (context_) {
         std::string utf8(256, '\0');
         Status status = 0;
         const int count = Xutf8LookupString(context_, &event, utf8.data(), int(utf8.size()), nullptr, &status);
@@ -146,5 +187,7 @@ void YX11Keyboard::Forget(Window window) {
     if (context_)
         XDestroyIC(context_);
     context_ = nullptr;
+    previousSymbol_ = NoSymbol;
+    accented_ = 0;
     contextWindow_ = None;
 }

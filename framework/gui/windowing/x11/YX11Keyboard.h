@@ -28,4 +28,6 @@ private:
     std::optional<XIM> method_; ///< Opened at the first key, since that reads large tables. May hold null.
     XIC context_ = nullptr;
     Window contextWindow_ = None;
+    KeySym previousSymbol_ = NoSymbol;
+    char16_t accented_ = 0; ///< What the last key press types, where the input method would not know.
 };

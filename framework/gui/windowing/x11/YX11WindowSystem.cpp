@@ -41,12 +41,13 @@ public:
     void RequestQuit() override { quit_ = true; }
     int GetFileDescriptor() override { return connection_ ? XConnectionNumber(connection_->display) : -1; }
     void SetTicking(bool ticking) override { ticking_ = ticking; }
-    YRect GetWorkArea(std::optional<YPoint> point) override { return Connect().display.GetWorkArea(point); }
+    YRect GetWorkArea(std::optional<YPoint> point) override { return Lease(*this)->display.GetWorkArea(point); }
     YPoint GetPointerPosition() override { return QueryPointer().position; }
     uint8_t GetMouseButtons() override { return YX11Keyboard::GetButtons(QueryPointer().state); }
 
     void SetPointerPosition(YPoint position) override {
-        YX11Display& display = Connect().display;
+        const Lease connection(*this);
+        YX11Display& display = connection->display;
         XWarpPointer(display, None, display.GetRoot(), 0, 0, 0, 0, position.x, position.y);
         // Moves from before the jump would count as a second one.
         XSync(display, False);
@@ -55,11 +56,13 @@ public:
     }
 
     void SetClipboardData(const YString& format, std::span<const uint8_t> bytes) override {
-        Connect().clipboard.Set(Connect().display.GetAtom(format.ToUTF8()), bytes);
+        const Lease connection(*this);
+        connection->clipboard.Set(connection->display.GetAtom(format.ToUTF8()), bytes);
     }
 
     std::optional<std::vector<uint8_t>> GetClipboardData(const YString& format) override {
-        return Connect().clipboard.Get(Connect().display.GetAtom(format.ToUTF8()));
+        const Lease connection(*this);
+        return connection->clipboard.Get(connection->display.GetAtom(format.ToUTF8()));
     }
 
     void SetClipboardText(const YString& text) override {
@@ -71,9 +74,10 @@ public:
         const auto terminated = [](const std::vector<uint8_t>& bytes) {
             return std::string(bytes.begin(), std::ranges::find(bytes, 0));
         };
+        const Lease connection(*this);
         if (const auto utf8 = GetClipboardData("UTF8_STRING"))
             return YString::FromUTF8(terminated(*utf8));
-        if (const auto latin1 = Connect().clipboard.Get(XA_STRING))
+        if (const auto latin1 = connection->clipboard.Get(XA_STRING))
             return YString::FromNarrowBuffer(terminated(*latin1));
         return {};
     }
@@ -84,6 +88,24 @@ private:
         unsigned state = 0;
     };
 
+    /// The connection for the length of a call. One that had to be opened for it is closed again.
+    class Lease {
+    public:
+        explicit Lease(YWindowSystemX11& system) : system_(system), opened_(!system.connection_) { system.Connect(); }
+        ~Lease() {
+            if (opened_)
+                system_.Disconnect();
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+
+        YX11Connection* operator->() const { return &*system_.connection_; }
+
+    private:
+        YWindowSystemX11& system_;
+        bool opened_;
+    };
+
     YX11Connection& Connect() {
         if (!connection_)
             connection_.emplace(GetListener());
@@ -91,7 +113,8 @@ private:
     }
 
     Pointer QueryPointer() {
-        YX11Display& display = Connect().display;
+        const Lease connection(*this);
+        YX11Display& display = connection->display;
         Pointer pointer;
         Window root, child;
         int x, y;

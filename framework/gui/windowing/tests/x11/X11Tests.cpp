@@ -1,4 +1,5 @@
 #include "base/YException.h"
+#include "gui/graphics/YAlphaMask.h"
 #include "gui/windowing/YClipboard.h"
 #include "gui/windowing/YTimer.h"
 #include "gui/windowing/YWindows.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "gui/windowing/x11/YX11Clipboard.h"
+
+#include <X11/keysym.h>
 
 using YTest::PumpUntil;
 using YTest::RecordingWindow;
@@ -55,8 +58,9 @@ struct X11 : testing::Test {
             const XSelectionRequestEvent request = event.xselectionrequest;
             XSelectInput(host, request.requestor, PropertyChangeMask);
             host.Write(request.requestor, "_TAVOLIN_TRANSFER", host.GetAtom("INCR"), {0});
-            event.xselection = {SelectionNotify,   0, True, host, request.requestor, request.selection, request.target,
-                                request.property, request.time};
+            event.xselection = {
+                SelectionNotify,  0,           True, host, request.requestor, request.selection, request.target,
+                request.property, request.time};
             XSendEvent(host, request.requestor, False, NoEventMask, &event);
             for (size_t next = 0; next <= pieces.size();) {
                 XNextEvent(host, &event);
@@ -144,7 +148,44 @@ TEST_F(X11, TheHostMayDestroyItsWindowFirstAndNothingOfOursRemains) {
         EXPECT_TRUE(PumpUntil([&] { return GetScreenPixel({5, 5}) == 0x336699; }));
     }
     EXPECT_EQ(XSetErrorHandler(original), hostHandler);
+    // Nor does a question that comes after the last window leave a connection behind.
+    EXPECT_EQ(YWindows::GetInstance()->GetWorkArea(), (YRect{0, 0, 799, 599}));
+    EXPECT_EQ(YWindows::GetInstance()->GetMouseButtons(), 0);
+    YClipboard::SetText("late");
+    EXPECT_EQ(YClipboard::GetText(), "late");
     EXPECT_EQ(countFiles(), files);
+}
+
+TEST_F(X11, DeadKeysAndOtherScriptsArriveAsCharacters) {
+    RecordingWindow editor({0, 0, 99, 99});
+    Embed(editor);
+    editor->Activate();
+    // Keys that the server's layout lacks: 200 to 202 become a dead acute, a dead caron and a Cyrillic letter.
+    KeySym symbols[] = {XK_dead_acute, XK_dead_caron, XK_Cyrillic_zhe};
+    XChangeKeyboardMapping(host, 200, 1, symbols, 3);
+    XSync(host, False);
+    YString typed;
+    editor.onEvent = [&](const YSystemEvent& event) {
+        if (event.kind == YSystemEvent::Character)
+            typed += event.character;
+        return true;
+    };
+    Play("key 200 e 201 c 202 201 shift+z 200 shift+s e F1", editor, "KeyUp 112");
+    EXPECT_EQ(typed.ToUTF8(), "éčжŽŚe");
+}
+
+TEST_F(X11, AShapedWindowShowsWhatLiesBehindIt) {
+    RecordingWindow window({100, 50, 199, 149});
+    YAlphaMask mask;
+    mask.SetSize({100, 100});
+    mask.SetValue(50, 10, 100);
+    mask.SetValue(50, 11, 99);
+    window->SetShape(mask);
+    window->Show();
+    EXPECT_TRUE(PumpUntil([&] { return GetScreenPixel({150, 60}) == 0x336699; }));
+    EXPECT_EQ(GetScreenPixel({150, 61}), 0xFFFFFFu);
+    window->SetShape({});
+    EXPECT_TRUE(PumpUntil([&] { return GetScreenPixel({150, 61}) == 0x336699; }));
 }
 
 TEST_F(X11, WithoutADisplayMakingAWindowFails) {
@@ -159,7 +200,8 @@ TEST_F(X11, TheClipboardReachesOtherApplicationsAndOurOtherPlugIns) {
     {
         RecordingWindow editor({0, 0, 9, 9});
         YClipboard::SetText(text);
-        auto asked = std::async(std::launch::async, [&] { return otherPlugIn.Request(host.GetAtom("CLIPBOARD"), utf8); });
+        auto asked =
+            std::async(std::launch::async, [&] { return otherPlugIn.Request(host.GetAtom("CLIPBOARD"), utf8); });
         PumpUntil([&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         EXPECT_TRUE(std::ranges::equal(asked.get().value(), Bytes(text)));
         // Nobody pumps us now.
@@ -178,7 +220,8 @@ TEST_F(X11, DroppedFilesArriveAsPaths) {
     editor->Show();
     const auto target = reinterpret_cast<Window>(editor->GetWindowHandle());
     host.SendMessage(target, target, "XdndDrop", {long(hostWindow), 0, CurrentTime});
-    const auto serving = ServeInPieces("XdndSelection", {"file:///a%20b/%C3%A4.wav\r\nhttp://x/y\r\nfile://host/c%\r\n"});
+    const auto serving =
+        ServeInPieces("XdndSelection", {"file:///a%20b/%C3%A4.wav\r\nhttp://x/y\r\nfile://host/c%\r\n"});
     PumpUntil([&] { return editor.HasLogged("Drop"); });
     EXPECT_EQ(editor.TakeLog(), "Drop /a b/ä.wav; Drop /c%; ");
 }
