@@ -88,8 +88,7 @@ TEST_P(EveryPlugin, IsTheSameThroughBothInterfaces) {
     const YChannels noise = {Noise(0.5, 9000, 1), Noise(0.5, 9000, 2)};
     for (const auto& [from, to] : {std::pair{&vst2, &vst3}, {&vst3, &vst2}}) {
         for (int index = 0; index < std::min((*from)->GetParameterCount(), 3); ++index)
-            if (!vst3->GetParameterName(index).starts_with("Preset trigger")) // these are not stored
-                from->Set(index, from == &vst2 ? 0.625 : 0.375);
+            from->Set(index, from == &vst2 ? 0.625 : 0.375);
         const std::vector<uint8_t> state = (*from)->SaveState();
         EXPECT_EQ(std::vector(state.begin(), state.begin() + 2), (std::vector<uint8_t>{0x78, 0xDA}));
         ASSERT_TRUE((*to)->LoadState(state));

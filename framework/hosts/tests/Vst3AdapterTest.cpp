@@ -53,6 +53,16 @@ TEST_F(Vst3Adapter, AppliesTheLastPointOfEachChangeEvenWithoutSamples) {
     EXPECT_EQ(plugin.GetPitchBend(), 0.5);
 }
 
+TEST_F(Vst3Adapter, GivesAsPlainValueWhatTheParameterWillReadBack) {
+    for (const ParameterId id : {Ducker::kLevel, Ducker::kLongName})
+        changes.Add(id, 0.625);
+    adapter->process(emptyBlock);
+    for (const auto& [id, expected] : {std::pair{Ducker::kLevel, 0.625}, {Ducker::kLongName, 1}}) {
+        EXPECT_EQ(adapter->normalizedParamToPlain(id, 0.625), expected);
+        EXPECT_EQ(adapter->getParamNormalized(id), expected);
+    }
+}
+
 TEST_F(Vst3Adapter, IgnoresOnlyTheEchoOfItsOwnEdit) {
     struct Handler final : Object<IComponentHandler> {
         Result VST3_CALL beginEdit(ParameterId) override { return Result::OK; }

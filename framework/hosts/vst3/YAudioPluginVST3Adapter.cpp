@@ -4,6 +4,7 @@
 #include "hosts/vst3/YAudioPluginVST3Adapter.h"
 
 #include "base/text/YNumberText.h"
+#include "plugin/parameters/YRecordParameter.h"
 #include "values/YValue.h"
 
 #include <algorithm>
@@ -210,6 +211,15 @@ Result YAudioPluginVST3Adapter::getParamValueByString(ParameterId id, char16_t* 
                                       : ClampPosition(typed.ToDouble() / 127);
         return Result::OK;
     });
+}
+
+/// Plain values run from 0 to 1 as well. Hosts keep their own copy of a value and show its plain form, which for a
+/// parameter with steps must be the step that the plug-in has taken and will store.
+double YAudioPluginVST3Adapter::normalizedParamToPlain(ParameterId id, double value) {
+    if (!IsPluginParameter(id))
+        return value;
+    const auto* parameter = dynamic_cast<const YRecordParameter*>(GetPlugin().Parameters().Find(int(id)).adapter);
+    return parameter ? parameter->SnapPosition(ClampPosition(value)) : value;
 }
 
 double YAudioPluginVST3Adapter::getParamNormalized(ParameterId id) {

@@ -51,7 +51,7 @@ public:
     Result VST3_CALL getParameterInfo(int32_t index, Vst3::ParameterInfo& info) override;
     Result VST3_CALL getParamStringByValue(ParameterId id, double value, Vst3::String128 text) override;
     Result VST3_CALL getParamValueByString(ParameterId id, char16_t* text, double& value) override;
-    double VST3_CALL normalizedParamToPlain(ParameterId, double value) override { return value; }
+    double VST3_CALL normalizedParamToPlain(ParameterId id, double value) override;
     double VST3_CALL plainParamToNormalized(ParameterId, double plain) override { return plain; }
     double VST3_CALL getParamNormalized(ParameterId id) override;
     Result VST3_CALL setParamNormalized(ParameterId id, double value) override;

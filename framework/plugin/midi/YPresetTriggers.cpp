@@ -5,6 +5,7 @@
 #include "plugin/parameters/YRecordParameter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -18,19 +19,21 @@ constexpr YParameterSpec TriggerRow(const char* name) {
 } // namespace
 
 YPresetTriggers::YPresetTriggers()
-    : previous_(TriggerRow("Preset trigger - previous")), next_(TriggerRow("Preset trigger - next")) {}
+    : triggers_{{{YParameterInfo(TriggerRow("Preset trigger - previous")), "PreviousTrigger", -1},
+                 {YParameterInfo(TriggerRow("Preset trigger - next")), "NextTrigger", 1}}} {}
+
+bool YPresetTriggers::Trigger::TakeRise() {
+    const bool high = record.Value() >= kHighThreshold;
+    return !std::exchange(wasHigh, high) && high;
+}
 
 void YPresetTriggers::Publish(YAudioPlugin& plugin) {
-    const auto publish = [&](YParameterInfo& record, int step) {
-        CreateCustomParameter(plugin, record, {}, kTriggerSourceKey, [this, &record, step, wasHigh = false]() mutable {
-            const bool high = record.Value() >= kHighThreshold;
-            if (high && !wasHigh)
-                step_ += step;
-            wasHigh = high;
+    for (Trigger& trigger : triggers_) {
+        CreateCustomParameter(plugin, trigger.record, {}, kTriggerSourceKey, [this, &trigger] {
+            if (trigger.TakeRise())
+                step_ += trigger.step;
         });
-    };
-    publish(previous_, -1);
-    publish(next_, 1);
+    }
 }
 
 void YPresetTriggers::Store(YStoreContext& context) {
@@ -38,7 +41,12 @@ void YPresetTriggers::Store(YStoreContext& context) {
     child.Store("Enabled", enabled, false);
     child.Store("Controller", controller, 0);
     child.Store("Channel", channel, 0);
+    for (Trigger& trigger : triggers_)
+        trigger.record.StoreAs(child, trigger.key, 0);
     if (context.IsLoading()) {
+        // Neither the loaded positions nor what was set ahead of them may step away from the loaded settings.
+        std::ranges::for_each(triggers_, &Trigger::TakeRise);
+        step_ = 0;
         controller = std::clamp<int>(controller, 0, YMIDISource::Count - 1);
         channel = std::clamp<int>(channel, 0, 16);
     }

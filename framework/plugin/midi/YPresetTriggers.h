@@ -3,6 +3,8 @@
 #include "plugin/midi/YMIDIProcessorBase.h"
 #include "plugin/parameters/YParameterInfo.h"
 
+#include <array>
+
 class YAudioPlugin;
 class YStoreContext;
 
@@ -14,7 +16,8 @@ public:
 
     /// Adds the two host parameters.
     void Publish(YAudioPlugin& plugin);
-    /// The child "PreviousNextPresetController".
+    /// The child "PreviousNextPresetController". It also holds the two parameters' positions: some hosts set every
+    /// parameter again as they open a project, and one that was left raised would replace the settings by a preset.
     void Store(YStoreContext& context);
     /// The sum of the steps asked for since the last call. Any thread.
     int TakeStep() { return step_.load(std::memory_order_relaxed) ? step_.exchange(0) : 0; }
@@ -30,10 +33,20 @@ public:
     std::atomic<int> controller = 0, channel = 0;
 
 private:
+    struct Trigger {
+        YParameterInfo record;
+        const char* key;
+        int step;
+        bool wasHigh = false;
+
+        /// Whether the record has risen past the threshold since the last call.
+        bool TakeRise();
+    };
+
     bool Listens(int messageChannel, int source) const;
     void ProcessPresetController(int messageChannel, int source, double value);
 
-    YParameterInfo previous_, next_;
+    std::array<Trigger, 2> triggers_;
     double lastValue_ = 0.5;
     std::atomic<int> step_ = 0;
 };

@@ -32,6 +32,11 @@ bool YRecordParameter::IsInterpolated(int) const {
     return record_.Has(YParameterFlag::Interpolated) && record_.range.type <= YParameterType::Integer;
 }
 
+double YRecordParameter::SnapPosition(double position) const {
+    const YParameterRange& range = record_.range;
+    return range.type == YParameterType::Continuous ? position : range.ToPosition(range.FromPosition(position));
+}
+
 void YCustomParameter::SetValue(int, double value, bool noNotify) {
     record_.SetPosition(value);
     if (!noNotify)

@@ -22,6 +22,9 @@ public:
     bool IsRandomizable() const override { return !record_.Has(YParameterFlag::NotRandomized); }
     bool ReadsWithoutLock() const override { return true; }
 
+    /// The position that reads back after this one has been set: that of its step, where the record has steps.
+    double SnapPosition(double position) const;
+
 protected:
     YParameterInfo& record_;
 

@@ -225,3 +225,21 @@ TEST(MIDI, PresetTriggersFireOnceForEachCrossing) {
     }
     EXPECT_EQ(presets.steps, (std::vector{1, -1}));
 }
+
+TEST(MIDI, APresetTriggerThatWasLeftRaisedDoesNotFireWhenTheHostRestoresIt) {
+    TestRig saved;
+    const int next = saved.IndexOf("Preset trigger - next");
+    saved.plugin.SetParameter(next, 1);
+    for (const bool stateFirst : {true, false}) {
+        StepLog presets;
+        TestRig rig;
+        rig.plugin.SetPresetSource(&presets);
+        if (!stateFirst)
+            rig.plugin.SetParameter(next, 1);
+        rig.Load(saved.Save());
+        EXPECT_EQ(rig.plugin.GetParameter(next), 1);
+        rig.plugin.SetParameter(next, 1);
+        rig.RunBlock(4);
+        EXPECT_TRUE(presets.steps.empty()) << stateFirst;
+    }
+}
