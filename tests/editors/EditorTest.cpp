@@ -30,7 +30,8 @@ bool IdleUntil(YHostedPlugin& plugin, const std::function<bool()>& condition) {
 }
 
 void IdleFor(YHostedPlugin& plugin, std::chrono::milliseconds time) {
-    IdleUntil(plugin, [end = std::chrono::steady_clock::now() + time] { return std::chrono::steady_clock::now() > end; });
+    IdleUntil(plugin,
+              [end = std::chrono::steady_clock::now() + time] { return std::chrono::steady_clock::now() > end; });
 }
 
 /// The rectangle around all that differs.
@@ -53,7 +54,8 @@ YHostWindow& OpenPainted(YHostedPlugin& plugin) {
     return window;
 }
 
-/// Finds a parameter's knob on the screen by moving it from the host: its dial is on the left, its read-out on the right.
+/// Finds a parameter's knob on the screen by moving it from the host: its dial is on the left, its read-out on the
+/// right.
 YRect FindKnob(YHostedPlugin& plugin, int index) {
     const YHostWindow& window = *plugin.GetEditorWindow();
     const YBitmap before = window.Screenshot();
@@ -79,6 +81,7 @@ protected:
 };
 
 TEST_P(Editor, OpensForEveryProductAndChangesNothing) {
+    const auto anchor = Load(kSubject); // keeps the system's libraries loaded, which saves Wine a second each time
     for (const std::string& name : YTest::PluginNames()) {
         const auto plugin = Load(name);
         plugin->onAutomation = [&](int index, double) { ADD_FAILURE() << name << " reported parameter " << index; };

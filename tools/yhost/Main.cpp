@@ -164,7 +164,7 @@ void ShowEditor(YHostedPlugin& plugin, const Sound& sound, const Options& option
     const size_t length = sound.channels[0].size();
     YChannels piece(sound.channels.size(), std::vector<float>(size_t(sound.sampleRate * 0.001 * kPeriod.count()) + 1));
 
-    const YHostWindow& window = plugin.OpenEditor();
+    const YHostWindow& window = plugin.OpenEditor(options.editor);
     const auto start = steady_clock::now();
     for (size_t played = 0; options.editor ? !window.closeRequested : played < sound.sampleRate;) {
         for (size_t frame = 0; frame < piece[0].size(); ++frame, ++played)

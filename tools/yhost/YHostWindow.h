@@ -6,19 +6,19 @@
 #include <memory>
 #include <string>
 
-/// The framed window in which the host shows an editor. It is written on the system directly, so that it shares no
+/// The window in which the host shows an editor. It is written on the system directly, so that it shares no
 /// code with what it tests.
 class YHostWindow {
 public:
-    /// Shows it. Throws std::runtime_error when there is no display.
-    static std::unique_ptr<YHostWindow> Create(const std::string& title, YSize size);
+    /// Shows it. One without a frame appears at the screen's corner, and waits for no desktop to open or close.
+    /// Throws std::runtime_error when there is no display.
+    static std::unique_ptr<YHostWindow> Create(const std::string& title, YSize size, bool framed);
     virtual ~YHostWindow() = default;
 
     /// The HWND or X11 window id.
     virtual void* GetHandle() const = 0;
     /// The inside, in screen coordinates.
     virtual YRect GetRect() const = 0;
-    virtual void SetRect(const YRect& rect) = 0;
     virtual void SetSize(YSize size) = 0;
     /// What the screen shows of the inside.
     virtual YBitmap Screenshot() const = 0;

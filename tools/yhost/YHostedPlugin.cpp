@@ -22,7 +22,8 @@ YHostedPlugin::YHostedPlugin() = default;
 
 YHostedPlugin::~YHostedPlugin() = default;
 
-YHostWindow& YHostedPlugin::OpenEditor() {
+YHostWindow& YHostedPlugin::OpenEditor(bool framed) {
+    editorFramed_ = framed;
     try {
         if (!editorWindow_)
             AttachEditor();
@@ -37,7 +38,7 @@ YHostWindow& YHostedPlugin::OpenEditor() {
 YHostWindow& YHostedPlugin::CreateEditorWindow(int width, int height) {
     if (width <= 0 || height <= 0)
         throw std::runtime_error(GetName() + " has no editor to show; is there a display?");
-    return *(editorWindow_ = YHostWindow::Create(GetName(), {width, height}));
+    return *(editorWindow_ = YHostWindow::Create(GetName(), {width, height}, editorFramed_));
 }
 
 void YHostedPlugin::IdleEditor() {

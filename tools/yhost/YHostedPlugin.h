@@ -76,7 +76,7 @@ public:
     YChannels Render(const YChannels& sound);
 
     /// Shows the editor in a window of its own. These four are for one thread, which may differ from the audio's.
-    YHostWindow& OpenEditor();
+    YHostWindow& OpenEditor(bool framed = false);
     /// Gives the editor and its window their turn, as a host does many times a second. It does not wait.
     void IdleEditor();
     void CloseEditor();
@@ -113,6 +113,7 @@ protected:
 
 private:
     std::unique_ptr<YHostWindow> editorWindow_;
+    bool editorFramed_ = false;
     std::vector<YHostMIDIEvent> midiInput_;
     std::vector<float> silence_, scratch_;
 };

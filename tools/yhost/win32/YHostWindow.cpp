@@ -8,29 +8,23 @@
 
 namespace {
 
-constexpr DWORD kFrameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr wchar_t kClassName[] = L"yhost";
-
-RECT AddFrame(const YRect& inside) {
-    RECT frame{inside.left, inside.top, inside.right + 1, inside.bottom + 1};
-    AdjustWindowRect(&frame, kFrameStyle, FALSE);
-    return frame;
-}
 
 class YHostWindowWin32 final : public YHostWindow {
 public:
-    YHostWindowWin32(const std::string& title, YSize size) {
+    YHostWindowWin32(const std::string& title, YSize size, bool framed)
+        : style_((framed ? WS_OVERLAPPEDWINDOW : WS_POPUP) | WS_CLIPCHILDREN) {
         const WNDCLASSW windowClass{.lpfnWndProc = Procedure,
                                     .hCursor = LoadCursorW(nullptr, IDC_ARROW),
                                     .hbrBackground = HBRUSH(GetStockObject(BLACK_BRUSH)),
                                     .lpszClassName = kClassName};
         RegisterClassW(&windowClass);
-        const RECT frame = AddFrame(YRect::FromSize(size));
-        window_ = CreateWindowW(kClassName, reinterpret_cast<const wchar_t*>(YString::FromUTF8(title).ToWide()),
-                                kFrameStyle | WS_VISIBLE, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                                nullptr, nullptr, nullptr, nullptr);
+        window_ = CreateWindowW(kClassName, reinterpret_cast<const wchar_t*>(YString::FromUTF8(title).ToWide()), style_,
+                                0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
         if (!window_)
             throw std::runtime_error("there is no display for the editor");
+        SetSize(size);
+        ShowWindow(window_, framed ? SW_SHOW : SW_SHOWNA);
         SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
 
@@ -46,12 +40,12 @@ public:
         return YRect::FromSize({corner.x, corner.y}, {inside.right, inside.bottom});
     }
 
-    void SetRect(const YRect& rect) override {
-        const RECT frame = AddFrame(rect);
-        MoveWindow(window_, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, TRUE);
+    void SetSize(YSize size) override {
+        RECT frame{0, 0, size.width, size.height};
+        AdjustWindowRect(&frame, style_, FALSE);
+        SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-
-    void SetSize(YSize size) override { SetRect(YRect::FromSize(GetRect().TopLeft(), size)); }
 
     YBitmap Screenshot() const override {
         const auto [width, height] = GetRect().Size();
@@ -95,12 +89,13 @@ private:
         return 0;
     }
 
+    DWORD style_;
     HWND window_;
     bool resized_ = false;
 };
 
 } // namespace
 
-std::unique_ptr<YHostWindow> YHostWindow::Create(const std::string& title, YSize size) {
-    return std::make_unique<YHostWindowWin32>(title, size);
+std::unique_ptr<YHostWindow> YHostWindow::Create(const std::string& title, YSize size, bool framed) {
+    return std::make_unique<YHostWindowWin32>(title, size, framed);
 }

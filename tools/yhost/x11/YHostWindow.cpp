@@ -9,10 +9,12 @@ namespace {
 
 class YHostWindowX11 final : public YHostWindow {
 public:
-    YHostWindowX11(const std::string& title, YSize size) : display_(XOpenDisplay(nullptr)) {
+    YHostWindowX11(const std::string& title, YSize size, bool framed) : display_(XOpenDisplay(nullptr)) {
         if (!display_)
             throw std::runtime_error("there is no display for the editor");
         window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, size.width, size.height, 0, 0, 0);
+        XSetWindowAttributes attributes{.override_redirect = !framed};
+        XChangeWindowAttributes(display_, window_, CWOverrideRedirect, &attributes);
         Atom close = XInternAtom(display_, "WM_DELETE_WINDOW", False);
         XSetWMProtocols(display_, window_, &close, 1);
         XStoreName(display_, window_, title.c_str());
@@ -33,11 +35,6 @@ public:
         Window child;
         XTranslateCoordinates(display_, window_, attributes.root, 0, 0, &corner.x, &corner.y, &child);
         return YRect::FromSize(corner, {attributes.width, attributes.height});
-    }
-
-    void SetRect(const YRect& rect) override {
-        XMoveWindow(display_, window_, rect.left, rect.top);
-        SetSize(rect.Size());
     }
 
     void SetSize(YSize size) override {
@@ -82,6 +79,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<YHostWindow> YHostWindow::Create(const std::string& title, YSize size) {
-    return std::make_unique<YHostWindowX11>(title, size);
+std::unique_ptr<YHostWindow> YHostWindow::Create(const std::string& title, YSize size, bool framed) {
+    return std::make_unique<YHostWindowX11>(title, size, framed);
 }
