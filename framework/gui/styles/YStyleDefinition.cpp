@@ -5,6 +5,8 @@
 #include "base/xml/YXMLItem.h"
 #include "gui/styles/YStyleReader.h"
 
+#include <cmath>
+
 namespace {
 
 using Reader = YStyleReader;
@@ -49,7 +51,8 @@ int ReadMetric(const Reader& reader, YStdSize metric) {
     }
 }
 
-void ReadPictures(Reader& reader, const YString& kind, std::span<const char* const> names, std::span<YBitmap> pictures) {
+void ReadPictures(Reader& reader, const YString& kind, std::span<const char* const> names,
+                  std::span<YBitmap> pictures) {
     const bool invert = Reader::ReadInteger(reader.GetRoot(), "invert" + kind + "s") != 0;
     for (size_t index = 0; index < pictures.size(); ++index) {
         pictures[index] = reader.LoadBitmap(kind + names[index], true);
@@ -58,7 +61,9 @@ void ReadPictures(Reader& reader, const YString& kind, std::span<const char* con
     }
 }
 
-bool IsSet(const YXMLItem& element, const char* name) { return Reader::ReadInteger(element, name) != 0; }
+bool IsSet(const YXMLItem& element, const char* name) {
+    return Reader::ReadInteger(element, name) != 0;
+}
 
 /// Null when none of the faces is installed.
 const YXMLItem* OpenFirstInstalledFace(YFont& font, const YXMLItem& element) {
@@ -106,7 +111,8 @@ YFont ReadFont(const Reader& reader, YStdFont id) {
         font.OpenMemory(reader.GetResources().GetResource(element.GetRequiredAttribute("id")).GetBytes());
         font.SetSyntheticStyle(IsSet(element, "bold"), IsSet(element, "italic"));
     }
-    SetNearestSize(font, height, width);
+    // Between whole sizes, small digits touch and the spaces between words close up.
+    SetNearestSize(font, reader.IsScalable() ? std::round(height) : height, width);
     font.SetLetterSpacing(Reader::ReadInteger(element, "spacebetweenchars"));
     return font;
 }
@@ -117,15 +123,19 @@ YCursor ReadCursor(const Reader& reader, YStdCursor id) {
     YBitmap picture;
     picture.LoadFromResourceEntry(entry);
     // Window systems refuse a hot spot outside the picture.
-    const auto readSpot = [&](const char* name, int size) { return std::max(0, std::min(Reader::ReadInteger(element, name), size - 1)); };
+    const auto readSpot = [&](const char* name, int size) {
+        return std::max(0, std::min(Reader::ReadInteger(element, name), size - 1));
+    };
     YCursor cursor;
-    cursor.SetImage(picture, {readSpot("hotx", picture.GetWidth()), readSpot("hoty", picture.GetHeight())}, Reader::ReadByte(element, "minalpha", 50));
+    cursor.SetImage(picture, {readSpot("hotx", picture.GetWidth()), readSpot("hoty", picture.GetHeight())},
+                    Reader::ReadByte(element, "minalpha", 50));
     return cursor;
 }
 
 void ReadColors(const YXMLItem& element, YStyleDefinition& definition) {
     for (size_t color = 0; color < definition.colors.size(); ++color)
-        definition.colors[color] = YColor::FromHexString(element.GetRequiredAttribute(kStdColors.NameOfValue(YStdColor(color))));
+        definition.colors[color] =
+            YColor::FromHexString(element.GetRequiredAttribute(kStdColors.NameOfValue(YStdColor(color))));
     definition.disabledAlpha = float(Reader::ReadDecimal(element, "disabledalpha", 1));
     definition.focusedAlpha = float(Reader::ReadDecimal(element, "focusedalpha", 1));
     definition.highlightedAlpha = float(Reader::ReadDecimal(element, "highlightedalpha", 1));
