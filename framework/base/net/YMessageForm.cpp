@@ -27,6 +27,7 @@ void SubmitMessageForm(const YString& url, const YString& subject, const YString
     if (const YString refusal = http.ToText(false); !refusal.IsEmpty())
         throw YException(refusal);
     if (!accepted)
-        throw YException(FormatTranslated("The server refused the message ({0} {1}).", http.GetStatus(), http.GetReason()),
-                         YErrorCode::NetworkProtocol);
+        throw YException(
+            FormatTranslated("The server refused the message ({0} {1}).", http.GetStatus(), http.GetReason()),
+            YErrorCode::NetworkProtocol);
 }

@@ -21,10 +21,12 @@ TEST(URL, SplitsAndResolves) {
     EXPECT_FAILURE(SplitURL("HTTPS://h/"), NetworkProtocol, "HTTPS://h/");
 
     const YURL here{"h", "/dir/page?a=b/c", 81};
-    const std::pair<const char*, YURL> locations[] = {
-        {"next.html", {"h", "/dir/next.html", 81}}, {"../up.html", {"h", "/up.html", 81}},
-        {"/x#top", {"h", "/x", 81}},                {"?q=http://y", {"h", "/dir/page?q=http://y", 81}},
-        {"//other/x", {"other", "/x", 80}},         {"http://other:82", {"other", "/", 82}}};
+    const std::pair<const char*, YURL> locations[] = {{"next.html", {"h", "/dir/next.html", 81}},
+                                                      {"../up.html", {"h", "/up.html", 81}},
+                                                      {"/x#top", {"h", "/x", 81}},
+                                                      {"?q=http://y", {"h", "/dir/page?q=http://y", 81}},
+                                                      {"//other/x", {"other", "/x", 80}},
+                                                      {"http://other:82", {"other", "/", 82}}};
     for (const auto& [location, target] : locations)
         EXPECT_EQ(here.Resolve(location), target) << location;
     EXPECT_EQ((YURL{"h", "/page"}).Resolve("next").path, "/next");
@@ -48,7 +50,8 @@ TEST(HTTPStream, SendsExactRequestsAndParsesTheReply) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].header, "GET /a%20b%0D%0A?q=x%20y%26%E9 HTTP/1.0\nHost: localhost" + tail + "\n");
     EXPECT_EQ(requests[1].header, "POST /f HTTP/1.0\nContent-Type: application/x-www-form-urlencoded\n"
-                                  "Content-Length: 16\nHost: 127.0.0.1" + tail + "X-B: c\n\n");
+                                  "Content-Length: 16\nHost: 127.0.0.1" +
+                                      tail + "X-B: c\n\n");
     EXPECT_EQ(requests[1].body, "a=%C3%A9&b=x%26y");
 }
 

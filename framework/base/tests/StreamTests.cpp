@@ -36,10 +36,13 @@ YBytes Noise(size_t size) {
 
 TEST(Stream, ReadsLinesInPieces) {
     ForwardStream stream("abcdef\nx\r\ny\0z"sv);
-    const std::pair<std::string, YLineStatus> pieces[] = {
-        {"abc", YLineStatus::BufferFull}, {"def", YLineStatus::BufferFull}, {"", YLineStatus::Complete},
-        {"x", YLineStatus::Complete},     {"y", YLineStatus::Complete},     {"z", YLineStatus::Complete},
-        {"", YLineStatus::End}};
+    const std::pair<std::string, YLineStatus> pieces[] = {{"abc", YLineStatus::BufferFull},
+                                                          {"def", YLineStatus::BufferFull},
+                                                          {"", YLineStatus::Complete},
+                                                          {"x", YLineStatus::Complete},
+                                                          {"y", YLineStatus::Complete},
+                                                          {"z", YLineStatus::Complete},
+                                                          {"", YLineStatus::End}};
     for (const auto& [text, status] : pieces) {
         char buffer[4];
         EXPECT_EQ(stream.ReadTextLine(buffer, sizeof buffer), status);

@@ -36,9 +36,11 @@ void YEditorModule::InitializeYWindows(const YDefaultStyle& defaultStyle) {
             ownsDefaultStyle_ = true;
         }
     } catch (...) {
-        YShell::ShowWarning(TranslateString(
-            "Could not load required resources. The software hasn't been installed correctly. Please reinstall the "
-            "software and contact our support if it won't help.").ToUTF8());
+        YShell::ShowWarning(
+            TranslateString(
+                "Could not load required resources. The software hasn't been installed correctly. Please reinstall the "
+                "software and contact our support if it won't help.")
+                .ToUTF8());
         throw;
     }
 }

@@ -16,7 +16,8 @@ constexpr int kScreenMargin = 32;
 } // namespace
 
 YEditorWindow::YEditorWindow(YTavolinAudioEffectPlugin& plugin, const YString& id)
-    : YControl(nullptr, id), plugin_(plugin), editorMode_(YEditorMode(YGlobalConfiguration::GetEditorMode(int(YEditorMode::Knobs)))) {
+    : YControl(nullptr, id), plugin_(plugin),
+      editorMode_(YEditorMode(YGlobalConfiguration::GetEditorMode(int(YEditorMode::Knobs)))) {
     // The host places the window and closes it.
     autoSaveState = saveWindowPosition = saveWindowSize = moveToScreenCenter = movable = closeOnEscape = false;
     InitializeWindow(nullptr, {}, false);

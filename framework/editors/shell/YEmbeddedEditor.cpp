@@ -140,6 +140,7 @@ int YEmbeddedEditor::GetFileDescriptor() const {
 bool YEmbeddedEditor::ProcessKey(bool down, int virtualKey, char16_t character) {
     bool handled = false;
     if (IsOpen())
-        YWindows::CreateInstance().Dispatch([&] { handled = ProcessVSTKeyDown(down, virtualKey, character, *window_); });
+        YWindows::CreateInstance().Dispatch(
+            [&] { handled = ProcessVSTKeyDown(down, virtualKey, character, *window_); });
     return handled;
 }

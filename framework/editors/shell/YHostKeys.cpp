@@ -40,7 +40,8 @@ int GetKeyOfCharacter(char16_t character) {
 
 bool ProcessVSTKeyDown(bool down, int virtualKey, char16_t character, YControl& window) {
     // A modal dialog keeps the keyboard from its owner, by whichever way a key comes.
-    if (const YSystemWindow* system = window.GetSystemWindow(); system && system->GetListener().GetWindowTraits().blocked)
+    if (const YSystemWindow* system = window.GetSystemWindow();
+        system && system->GetListener().GetWindowTraits().blocked)
         return false;
 
     const YPoint pointer = window.GetMousePosition();

@@ -15,7 +15,9 @@ public:
         tabStop = false;
         hoverLook = true;
         // The action may delete this button, and with it the function.
-        clicked_.Add(this, [this](const YOnItemParams<bool>& click) { std::function(click.item && onRightClick ? onRightClick : onClick)(); });
+        clicked_.Add(this, [this](const YOnItemParams<bool>& click) {
+            std::function(click.item && onRightClick ? onRightClick : onClick)();
+        });
     }
 
     YDrawState GetDrawState() const override {
@@ -99,16 +101,20 @@ void YCaptionBar::PlaceStandardButtons() {
     if (owner.IsRoot() && flags.Has(YCaptionFlag::Close))
         PlaceStandardButton("Close", YStdIcon::Close, [&owner] { owner.OnCloseRequest(); });
     if (CanMaximize() && !owner.IsCollapsed())
-        PlaceStandardButton("Maximize", YStdIcon::Maximize, [&owner] { owner.OnMaximizeButton(); }).switched = owner.IsMaximized();
+        PlaceStandardButton("Maximize", YStdIcon::Maximize, [&owner] { owner.OnMaximizeButton(); }).switched =
+            owner.IsMaximized();
     if (owner.IsRoot() && flags.Has(YCaptionFlag::Minimize) && owner.CanMinimize())
         PlaceStandardButton("Minimize", YStdIcon::Minimize, [&owner] { owner.MinimizeWindow(); });
     if (owner.collapsable)
         PlaceStandardButton("Collapse", YStdIcon::Collapse, [&owner] { owner.ToggleCollapsed(); });
     if (flags.Has(YCaptionFlag::Help) && !owner.useParentHelp)
-        PlaceStandardButton("Help", YStdIcon::Help, [&owner] { owner.OnHelpButtonClick(); }).onRightClick = [&owner] { owner.OnHelpButtonRightClick(); };
+        PlaceStandardButton("Help", YStdIcon::Help, [&owner] { owner.OnHelpButtonClick(); }).onRightClick = [&owner] {
+            owner.OnHelpButtonRightClick();
+        };
 }
 
-YCaptionBar::Button& YCaptionBar::PlaceStandardButton(const YString& id, YStdIcon icon, const std::function<void()>& onClick) {
+YCaptionBar::Button& YCaptionBar::PlaceStandardButton(const YString& id, YStdIcon icon,
+                                                      const std::function<void()>& onClick) {
     Button& button = PlaceButton(id, icon);
     button.onClick = onClick;
     return button;
@@ -118,7 +124,8 @@ void YCaptionBar::PlaceOwnButton(YCaptionButton& record, int index) {
     if (record.separated && !GetLayouts().empty())
         AddLayout<YLayoutOccupyBorder>(0, 0, kSeparation, 0);
     const bool switched = record.switchable && record.IsSwitched();
-    Button& button = PlaceButton("Button" + YString::FromInteger(index), switched && !record.secondContent->IsEmpty() ? record.secondContent : record.content);
+    Button& button = PlaceButton("Button" + YString::FromInteger(index),
+                                 switched && !record.secondContent->IsEmpty() ? record.secondContent : record.content);
     button.record = &record;
     button.switched = switched;
     button.minimumClientSize = record.minimumClientSize;
@@ -151,7 +158,8 @@ void YCaptionBar::OnOwnButtonClick(YCaptionButton* record) {
 
 bool YCaptionBar::CanMaximize() const {
     const YControl& owner = *GetParent();
-    return owner.IsRoot() && owner.GetCaptionButtons().Has(YCaptionFlag::Maximize) && !owner.GetBackgroundBitmap() && owner.resizable.x && owner.resizable.y && !owner.IsEmbedded();
+    return owner.IsRoot() && owner.GetCaptionButtons().Has(YCaptionFlag::Maximize) && !owner.GetBackgroundBitmap() &&
+           owner.resizable.x && owner.resizable.y && !owner.IsEmbedded();
 }
 
 void YCaptionBar::OnDoubleClick() {

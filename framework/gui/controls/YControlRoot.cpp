@@ -100,7 +100,8 @@ bool YControl::Root::BeginDrag() {
 
 void YControl::Root::ContinueDrag(const YSystemEvent& event) {
     // An event's point goes stale once the window has moved under it; the pointer's place on the screen does not.
-    const YPoint pointer = systemWindow && !control.IsEmbedded() ? GetScreenMousePosition() - control.position_ : YPoint{event.x, event.y};
+    const YPoint pointer =
+        systemWindow && !control.IsEmbedded() ? GetScreenMousePosition() - control.position_ : YPoint{event.x, event.y};
     if (moveGrab)
         control.SetWindowPosition(control.position_ + pointer - *moveGrab);
     else
@@ -160,20 +161,30 @@ void YControl::Root::RefreshHover(YPoint point) {
     }
 }
 
-void YControl::Root::OnResize(YSize size) { control.SetSize(size); }
+void YControl::Root::OnResize(YSize size) {
+    control.SetSize(size);
+}
 
-void YControl::Root::OnCloseRequest() { control.CancelModalTree(); }
+void YControl::Root::OnCloseRequest() {
+    control.CancelModalTree();
+}
 
-void YControl::Root::OnUpdateCursor() { control.UpdateHoverAtMouse(); }
+void YControl::Root::OnUpdateCursor() {
+    control.UpdateHoverAtMouse();
+}
 
 void YControl::Root::OnMouseLeave() {
     if (control.hovered_ && !captureHolder)
         control.MouseLeave();
 }
 
-void YControl::Root::OnCaptureLost() { control.CancelMouseCapture(); }
+void YControl::Root::OnCaptureLost() {
+    control.CancelMouseCapture();
+}
 
-void YControl::Root::OnActivatedWhileBlocked() { control.ActivateWindow(); }
+void YControl::Root::OnActivatedWhileBlocked() {
+    control.ActivateWindow();
+}
 
 bool YControl::Root::HasOpenPopupAt(YPoint point) const {
     for (const YControl* under = &control.FindControlAt(point); under; under = under->parent_)

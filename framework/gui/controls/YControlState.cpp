@@ -10,7 +10,9 @@
 
 namespace {
 
-bool IsLetter(char16_t unit) { return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z'); }
+bool IsLetter(char16_t unit) {
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
+}
 
 /// Ids may hold anything, but XML names may not.
 YString ToXMLName(const YString& id) {
@@ -28,7 +30,8 @@ std::optional<YRect> FitOnScreen(YPoint position, YSize size) {
         const int64_t room = Along(screen.Size(), axis), length = Along(size, axis), low = Along(position, axis);
         if (low < Low(screen, axis) - room || low + length - 1 >= Low(screen, axis) + 2 * room)
             return {};
-        Along(position, axis) = int(std::max<int64_t>(std::min(low, High(screen, axis) + 1 - length), Low(screen, axis)));
+        Along(position, axis) =
+            int(std::max<int64_t>(std::min(low, High(screen, axis) + 1 - length), Low(screen, axis)));
         Along(size, axis) = int(std::min(length, room));
     }
     return YRect::FromSize(position, size);
@@ -112,8 +115,10 @@ void YControl::LoadWindowPlacement(const YXMLItem& element) {
     if (maximized) {
         MaximizeWindow();
     } else {
-        const YPoint position{element.GetAttributeInt("windowposx"), element.GetAttributeInt("windowposy", position_.y)};
-        const YSize size{element.GetAttributeInt("windowsizex", size_.width), element.GetAttributeInt("windowsizey", size_.height)};
+        const YPoint position{element.GetAttributeInt("windowposx"),
+                              element.GetAttributeInt("windowposy", position_.y)};
+        const YSize size{element.GetAttributeInt("windowsizex", size_.width),
+                         element.GetAttributeInt("windowsizey", size_.height)};
         const std::optional<YRect> rect = FitOnScreen(position, Larger(size, Larger(minimumSize, {1, 1})));
         if (!rect)
             return;

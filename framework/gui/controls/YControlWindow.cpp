@@ -8,7 +8,9 @@
 
 namespace {
 
-YRect GetWorkArea(std::optional<YPoint> point) { return YWindows::CreateInstance().GetWorkArea(point); }
+YRect GetWorkArea(std::optional<YPoint> point) {
+    return YWindows::CreateInstance().GetWorkArea(point);
+}
 
 /// Any of the windows may close or destroy the others.
 void ForEachLiving(const std::vector<YControlRef<>>& windows, void (YControl::*operation)()) {
@@ -23,7 +25,8 @@ void YControl::InitializeWindow(YControl* owner, const YString& title, bool inTa
     if (!IsRoot() || window_->systemWindow)
         throw YException("The control cannot become a window.", YErrorCode::BadArgument);
     TakeStyleOf(owner);
-    if (controlType_ == YControlType::Empty || controlType_ == YControlType::NoBackground || controlType_ == YControlType::Control)
+    if (controlType_ == YControlType::Empty || controlType_ == YControlType::NoBackground ||
+        controlType_ == YControlType::Control)
         controlType_ = YControlType::Window;
     if (captionType_ == YCaptionType::None)
         captionType_ = YCaptionType::Large;
@@ -36,7 +39,9 @@ void YControl::InitializeWindow(YControl* owner, const YString& title, bool inTa
     SetOwnerWindow(owner);
 }
 
-YSystemWindow* YControl::GetSystemWindow() const { return GetWindowState().systemWindow.get(); }
+YSystemWindow* YControl::GetSystemWindow() const {
+    return GetWindowState().systemWindow.get();
+}
 
 YControl* YControl::FromSystemWindow(const YSystemWindow* window) {
     const auto* root = window ? dynamic_cast<const Root*>(&window->GetListener()) : nullptr;
@@ -116,7 +121,9 @@ void YControl::EndModal(YModalValue result) {
     }
 }
 
-YModalValue YControl::GetModalResult() const { return GetWindowState().modalResult; }
+YModalValue YControl::GetModalResult() const {
+    return GetWindowState().modalResult;
+}
 
 void YControl::CloseWindow() {
     if (!IsRoot())
@@ -174,7 +181,9 @@ bool YControl::QueryClose() {
     return !confirmClose || !ask || ask(*this, TranslateString("Are you sure you want to close the application?"));
 }
 
-void YControl::FireCloseEvent() { closeEvent.Call({this}); }
+void YControl::FireCloseEvent() {
+    closeEvent.Call({this});
+}
 
 void YControl::OnCloseRequest() {
     const YControlRef<> root = root_;
@@ -182,11 +191,17 @@ void YControl::OnCloseRequest() {
         root->CancelModalTree();
 }
 
-bool YControl::IsWindowShown() const { return GetSystemWindow() && GetSystemWindow()->IsVisible(); }
+bool YControl::IsWindowShown() const {
+    return GetSystemWindow() && GetSystemWindow()->IsVisible();
+}
 
-bool YControl::IsShownModal() const { return GetWindowState().popup != Root::Popup::No; }
+bool YControl::IsShownModal() const {
+    return GetWindowState().popup != Root::Popup::No;
+}
 
-bool YControl::IsWindowActive() const { return GetWindowState().active; }
+bool YControl::IsWindowActive() const {
+    return GetWindowState().active;
+}
 
 void YControl::ActivateWindow() {
     const YControl* blocking = GetWindowState().FindBlockingWindow();
@@ -204,7 +219,9 @@ void YControl::ProcessPendingMessages() {
         windows->ProcessPendingMessages();
 }
 
-YControl* YControl::GetOwnerWindow() const { return GetWindowState().owner; }
+YControl* YControl::GetOwnerWindow() const {
+    return GetWindowState().owner;
+}
 
 void YControl::SetOwnerWindow(YControl* owner) {
     Root& window = GetWindowState();
@@ -253,7 +270,9 @@ void YControl::SetParentWindow(YNativeHandle parent) {
         window->SetParentWindow(parent);
 }
 
-bool YControl::IsEmbedded() const { return GetSystemWindow() && GetSystemWindow()->IsEmbedded(); }
+bool YControl::IsEmbedded() const {
+    return GetSystemWindow() && GetSystemWindow()->IsEmbedded();
+}
 
 void YControl::SetWindowPosition(YPoint position) {
     // The host places an embedded window.
@@ -281,7 +300,8 @@ void YControl::MoveToScreenPoint(YPoint point) {
 
 void YControl::MoveToScreenCenter() {
     if (GetSystemWindow())
-        SetWindowPosition(GetWorkAreaOf(GetOwnerWindow()).Center() - YPoint{root_->GetWidth() / 2, root_->GetHeight() / 2});
+        SetWindowPosition(GetWorkAreaOf(GetOwnerWindow()).Center() -
+                          YPoint{root_->GetWidth() / 2, root_->GetHeight() / 2});
 }
 
 YRect YControl::GetWorkAreaOf(const YControl* control) {
@@ -290,13 +310,21 @@ YRect YControl::GetWorkAreaOf(const YControl* control) {
     return GetWorkArea(control->GetScreenPosition() + control->GetRect().Center());
 }
 
-bool YControl::CanMoveWindow() const { return root_->movable && !IsEmbedded(); }
+bool YControl::CanMoveWindow() const {
+    return root_->movable && !IsEmbedded();
+}
 
-bool YControl::IsMaximized() const { return GetSystemWindow() && GetSystemWindow()->IsMaximized(); }
+bool YControl::IsMaximized() const {
+    return GetSystemWindow() && GetSystemWindow()->IsMaximized();
+}
 
-void YControl::MaximizeWindow() { GetWindowState().ChangeShowState(&YSystemWindow::Maximize); }
+void YControl::MaximizeWindow() {
+    GetWindowState().ChangeShowState(&YSystemWindow::Maximize);
+}
 
-void YControl::RestoreWindowState() { GetWindowState().ChangeShowState(&YSystemWindow::Restore); }
+void YControl::RestoreWindowState() {
+    GetWindowState().ChangeShowState(&YSystemWindow::Restore);
+}
 
 void YControl::OnMaximizeButton() {
     if (IsMaximized())
@@ -305,7 +333,9 @@ void YControl::OnMaximizeButton() {
         MaximizeWindow();
 }
 
-bool YControl::CanMinimize() const { return !IsEmbedded() && (IsRootWindow() || GetOwnerWindow()->CanMinimize()); }
+bool YControl::CanMinimize() const {
+    return !IsEmbedded() && (IsRootWindow() || GetOwnerWindow()->CanMinimize());
+}
 
 bool YControl::MinimizeWindow() {
     if (!CanMinimize())
@@ -324,7 +354,8 @@ YFlags<YEdge> YControl::GetResizeEdges(YPoint point) const {
     const int width = GetWidth(), height = GetHeight();
     // Corners are easier to hit than edges.
     const int cornerGrip = 4 * resizeBorder;
-    const bool nearCorner = std::min(point.x, width - point.x) <= cornerGrip && std::min(point.y, height - point.y) <= cornerGrip;
+    const bool nearCorner =
+        std::min(point.x, width - point.x) <= cornerGrip && std::min(point.y, height - point.y) <= cornerGrip;
     const int grip = nearCorner ? cornerGrip : resizeBorder;
 
     YFlags<YEdge> edges;

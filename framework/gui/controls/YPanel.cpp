@@ -7,4 +7,6 @@ YPanel::YPanel(YControl* parent, const YString& id, bool background) : YControl(
     SetSizeByStyle();
 }
 
-YContainer::YContainer(YControl* parent, const YString& id) : YPanel(parent, id, false) { helpContainer = true; }
+YContainer::YContainer(YControl* parent, const YString& id) : YPanel(parent, id, false) {
+    helpContainer = true;
+}

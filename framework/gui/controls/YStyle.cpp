@@ -17,7 +17,9 @@ std::vector<YControlRef<>> GetWindowsUsing(const YStyle* style) {
 
 } // namespace
 
-const std::shared_ptr<YStyle>& YStyle::GetDefault() { return defaultStyle; }
+const std::shared_ptr<YStyle>& YStyle::GetDefault() {
+    return defaultStyle;
+}
 
 void YStyle::SetDefault(std::shared_ptr<YStyle> style) {
     if (std::exchange(defaultStyle, style) != style && style)
@@ -37,4 +39,6 @@ YString YStyle::GetDefinitionsFolder() const {
     return definitionsFolder_.IsEmpty() ? YModule::GetSharedStylesPath() : definitionsFolder_;
 }
 
-bool YStyle::IsInClientArea(const YControl& control, YPoint point) const { return control.GetPaintingBounds().Contains(point); }
+bool YStyle::IsInClientArea(const YControl& control, YPoint point) const {
+    return control.GetPaintingBounds().Contains(point);
+}

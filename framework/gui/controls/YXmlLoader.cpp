@@ -101,9 +101,13 @@ YXmlLoader::Registry& YXmlLoader::GetRegistry() {
     return registry;
 }
 
-void YXmlLoader::Register(const YString& name, Creator creator) { GetRegistry().creators[name] = std::move(creator); }
+void YXmlLoader::Register(const YString& name, Creator creator) {
+    GetRegistry().creators[name] = std::move(creator);
+}
 
-void YXmlLoader::RegisterValue(const YString& type, ValueCreator creator) { GetRegistry().values[type] = std::move(creator); }
+void YXmlLoader::RegisterValue(const YString& type, ValueCreator creator) {
+    GetRegistry().values[type] = std::move(creator);
+}
 
 const YXmlLoader::Creator* YXmlLoader::FindCreator(const YString& name) {
     const auto& creators = GetRegistry().creators;

@@ -17,7 +17,8 @@ struct Sum {
         if (alpha == 0)
             return {};
         const auto divide = [](int64_t sum, int64_t weight) { return int((sum + weight / 2) / weight); };
-        return YColor::FromRGB(divide(red, alpha), divide(green, alpha), divide(blue, alpha), divide(alpha, totalWeight));
+        return YColor::FromRGB(divide(red, alpha), divide(green, alpha), divide(blue, alpha),
+                               divide(alpha, totalWeight));
     }
 };
 
@@ -40,7 +41,8 @@ YBitmap ResampleByArea(const YBitmap& source, YSize size) {
             Sum sum;
             ForEachCovered(y, source.GetHeight(), size.height, [&](int sourceY, int64_t rowWeight) {
                 const YColor* sourceRow = source.GetRow(sourceY);
-                ForEachCovered(x, source.GetWidth(), size.width, [&](int sourceX, int64_t weight) { sum.Add(sourceRow[sourceX], rowWeight * weight); });
+                ForEachCovered(x, source.GetWidth(), size.width,
+                               [&](int sourceX, int64_t weight) { sum.Add(sourceRow[sourceX], rowWeight * weight); });
             });
             row[x] = sum.GetMean(totalWeight);
         }

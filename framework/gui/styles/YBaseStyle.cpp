@@ -19,7 +19,9 @@ YResourceContainer& YBaseStyle::GetResources() const {
     return *resources_;
 }
 
-void YBaseStyle::SetResources(std::unique_ptr<YResourceContainer> resources) { resources_ = std::move(resources); }
+void YBaseStyle::SetResources(std::unique_ptr<YResourceContainer> resources) {
+    resources_ = std::move(resources);
+}
 
 void YBaseStyle::LoadResources(YStream& stream) {
     auto resources = std::make_unique<YResourceContainer>();
@@ -27,7 +29,9 @@ void YBaseStyle::LoadResources(YStream& stream) {
     SetResources(std::move(resources));
 }
 
-void YBaseStyle::SaveResources(YStream& stream) const { GetResources().Save(stream); }
+void YBaseStyle::SaveResources(YStream& stream) const {
+    GetResources().Save(stream);
+}
 
 void YBaseStyle::LoadBuiltInResources() {
     YModule& module = EnsureModule();
@@ -46,7 +50,9 @@ void YBaseStyle::LoadBuiltInResources() {
     SelectDefaultStyle();
 }
 
-void YBaseStyle::SelectDefaultStyle() { SetResources(YBuiltInStyles::Open(YBuiltInStyles::kDefaultName)); }
+void YBaseStyle::SelectDefaultStyle() {
+    SetResources(YBuiltInStyles::Open(YBuiltInStyles::kDefaultName));
+}
 
 void YBaseStyle::LoadSettings(const YXMLItem& settings) {
     YXMLItem& root = GetResources().GetIndex();
@@ -66,7 +72,9 @@ void YBaseStyle::StoreSettings(YXMLItem& settings) const {
     GetSettings().WriteResizeFactors(settings);
 }
 
-void YBaseStyle::StoreMainColors() { GetSettings().WriteMainColors(GetResources().GetIndex()); }
+void YBaseStyle::StoreMainColors() {
+    GetSettings().WriteMainColors(GetResources().GetIndex());
+}
 
 void YBaseStyle::LoadDefinition() {
     try {
@@ -112,7 +120,9 @@ YColor YBaseStyle::GetColor(YStdColor color, const YControl* control, YDrawState
     return result;
 }
 
-int YBaseStyle::GetTextShadowAlpha(const YControl& control) const { return definition_[control.GetControlType()].textShadowAlpha; }
+int YBaseStyle::GetTextShadowAlpha(const YControl& control) const {
+    return definition_[control.GetControlType()].textShadowAlpha;
+}
 
 YSize YBaseStyle::GetBordersOf(const YControl& control, Border border) const {
     if (control.windowFrame)
@@ -170,7 +180,8 @@ YSize YBaseStyle::GetFrameHeight(const YControl& control) const {
 
 YSize YBaseStyle::GetOuterSize(const YControl& control, YSize inner, Border border) const {
     const YSize size = GetBordersOf(control, border);
-    return {inner.width + 2 * size.width, inner.height + size.height + FindCaptionHeight(control).value_or(size.height)};
+    return {inner.width + 2 * size.width,
+            inner.height + size.height + FindCaptionHeight(control).value_or(size.height)};
 }
 
 void YBaseStyle::PrepareControl(YControl& control) {

@@ -49,7 +49,9 @@ void YDialPainter::PaintArc(const YRect& dial) const {
 }
 
 void YDialPainter::PaintSelector(YPoint center, YSize dial) const {
-    const auto offset = [&](int diameter, double direction) { return int(std::trunc(diameter / 2 * direction) * look_.selectorRatio); };
+    const auto offset = [&](int diameter, double direction) {
+        return int(std::trunc(diameter / 2 * direction) * look_.selectorRatio);
+    };
     const YSize size = look_.selector.GetFirstImageSize();
     const YPoint middle = center + YPoint{offset(dial.width, -std::sin(angle_)), offset(dial.height, std::cos(angle_))};
     look_.selector.Draw(drawer_, YRect::FromSize(middle - YPoint{size.width / 2, size.height / 2}, size));

@@ -15,7 +15,8 @@ Enum ReadName(const YXMLItem& element, const char* name, Enum (*parse)(const YSt
     return text.IsEmpty() ? fallback : parse(text);
 }
 
-YSize ReadSize(const Reader& reader, const YXMLItem& element, const char* width, const char* height, YSize fallback = {}) {
+YSize ReadSize(const Reader& reader, const YXMLItem& element, const char* width, const char* height,
+               YSize fallback = {}) {
     return {reader.ReadLength(element, width, fallback.width), reader.ReadLength(element, height, fallback.height)};
 }
 
@@ -25,7 +26,7 @@ YImagePlacement ReadPlacement(const Reader& reader, const YXMLItem& element, YIm
     placement.horizontalFill = ReadName(element, "hfill", ParseBitmapFill, placement.horizontalFill);
     placement.verticalFill = ReadName(element, "vfill", ParseBitmapFill, placement.verticalFill);
     placement.fill = ReadName(element, "fill", ParseBitmapFill, placement.fill);
-    for (int index = 0; uint8_t& tint : placement.tints)
+    for (int index = 0; uint8_t & tint : placement.tints)
         tint = Reader::ReadByte(element, "changecolortomain" + YString::FromInteger(index++), tint);
     placement.tintsSaturation = Reader::ReadByte(element, "colorizewithsaturation", placement.tintsSaturation) != 0;
     return placement;
@@ -82,11 +83,14 @@ YImageLayer ReadLayer(Reader& reader, const YXMLItem& element, const YImagePlace
         corner = std::min(corner, (Along(layer.bitmap.GetSize(), axis) - 1) / 2);
     }
     Adjust(layer.bitmap, element);
-    ForEachTint(reader, placement, [&](YColor tint) { placement.tintsSaturation ? layer.bitmap.Tint(tint) : layer.bitmap.Colorize(tint); });
+    ForEachTint(reader, placement, [&](YColor tint) {
+        placement.tintsSaturation ? layer.bitmap.Tint(tint) : layer.bitmap.Colorize(tint);
+    });
     return layer;
 }
 
-YStateImage ReadState(Reader& reader, const YXMLItem& element, const YImagePlacement& inherited, const YStateLook& look) {
+YStateImage ReadState(Reader& reader, const YXMLItem& element, const YImagePlacement& inherited,
+                      const YStateLook& look) {
     YStateImage state{ReadLook(reader, element, look), {}};
     const YImagePlacement placement = ReadPlacement(reader, element, inherited);
     for (const YXMLItem* image : element.GetSubItems("image"))
@@ -100,7 +104,9 @@ YStateImage ReadState(Reader& reader, const YXMLItem& element, const YImagePlace
     return state;
 }
 
-int ScaleOpacity(int opacity, int alpha) { return opacity * (alpha + 1) >> 8; }
+int ScaleOpacity(int opacity, int alpha) {
+    return opacity * (alpha + 1) >> 8;
+}
 
 /// Darker than a light colour, and lighter than a dark one.
 YColor GetGradientMiddle(YColor color, int gradient) {
@@ -119,7 +125,8 @@ void DrawRectangle(YDrawer& drawer, const YStateLook& look, const YRect& rect, i
         if (round)
             drawer.FillRoundRectangle(rect, look.cornerRadius, color, look.op);
         else if (gradient != 0)
-            drawer.FillMirroredGradient(rect, color, GetGradientMiddle(color, gradient), YGradientDirection::Down, look.op);
+            drawer.FillMirroredGradient(rect, color, GetGradientMiddle(color, gradient), YGradientDirection::Down,
+                                        look.op);
         else
             drawer.FillRectangle(rect, color, look.op);
     }
@@ -136,7 +143,8 @@ void DrawRectangle(YDrawer& drawer, const YStateLook& look, const YRect& rect, i
 
 const YImageLayer* YStateImage::FindLayer(const YRect& rect) const {
     const auto layer = std::ranges::find_if(layers, [&](const YImageLayer& candidate) {
-        return candidate.placement.minimalSize.width <= rect.Width() && candidate.placement.minimalSize.height <= rect.Height();
+        return candidate.placement.minimalSize.width <= rect.Width() &&
+               candidate.placement.minimalSize.height <= rect.Height();
     });
     return layer != layers.end() ? &*layer : nullptr;
 }
@@ -144,7 +152,9 @@ const YImageLayer* YStateImage::FindLayer(const YRect& rect) const {
 void YStateImage::Draw(YDrawer& drawer, const YRect& rect, int opacity) const {
     if (const YImageLayer* layer = FindLayer(rect)) {
         const YImagePlacement& placement = layer->placement;
-        drawer.DrawBitmapBordered(rect, layer->bitmap, layer->bitmap.GetRect(), placement.corner, placement.fill, placement.horizontalFill, placement.verticalFill, ScaleOpacity(opacity, look.alpha), look.op);
+        drawer.DrawBitmapBordered(rect, layer->bitmap, layer->bitmap.GetRect(), placement.corner, placement.fill,
+                                  placement.horizontalFill, placement.verticalFill, ScaleOpacity(opacity, look.alpha),
+                                  look.op);
     }
     DrawRectangle(drawer, look, rect.Inset(look.inset.width, look.inset.height), opacity, look.gradient);
 }
@@ -156,14 +166,17 @@ void YStateImage::DrawClipped(YDrawer& drawer, const YRect& rect, int opacity) c
 
 void YStateImage::DrawPlaced(YDrawer& drawer, const YRect& rect, int opacity) const {
     if (const YImageLayer* layer = FindLayer(rect))
-        drawer.DrawBitmapPlaced(rect, layer->bitmap, layer->bitmap.GetRect(), YPlacement::Center, ScaleOpacity(opacity, look.alpha), look.op);
+        drawer.DrawBitmapPlaced(rect, layer->bitmap, layer->bitmap.GetRect(), YPlacement::Center,
+                                ScaleOpacity(opacity, look.alpha), look.op);
     DrawRectangle(drawer, look, rect, opacity, 0);
 }
 
 YImageSet::YImageSet(YStyleReader& reader, const YXMLItem& element)
-    : border_(ReadSize(reader, element, "borderx", "bordery")),
-      contentOffset_{reader.ReadLength(element, "contentoffsetx"), reader.ReadLength(element, "contentoffsety")} {
-    constexpr const char* kNames[kStateCount] = {"normal", "focused", "hl", "focusedhl", "clicked", "clickedhl", "disabled"};
+    : border_(ReadSize(reader, element, "borderx", "bordery")), contentOffset_{
+                                                                    reader.ReadLength(element, "contentoffsetx"),
+                                                                    reader.ReadLength(element, "contentoffsety")} {
+    constexpr const char* kNames[kStateCount] = {"normal",  "focused",   "hl",      "focusedhl",
+                                                 "clicked", "clickedhl", "disabled"};
     const YImagePlacement placement = ReadPlacement(reader, element, {});
     const YStateLook look = ReadLook(reader, element, {});
     for (size_t state = 0; state < kStateCount; ++state) {
@@ -178,7 +191,11 @@ template <class Predicate>
 YImageSet::State YImageSet::Choose(YDrawState state, Predicate accept) {
     if (!state.enabled)
         return accept(Disabled) ? Disabled : Normal;
-    const std::pair<State, bool> candidates[] = {{ClickedHover, state.pressed && state.hover}, {Clicked, state.pressed}, {FocusedHover, state.focused && state.hover}, {Focused, state.focused}, {Hover, state.hover}};
+    const std::pair<State, bool> candidates[] = {{ClickedHover, state.pressed && state.hover},
+                                                 {Clicked, state.pressed},
+                                                 {FocusedHover, state.focused && state.hover},
+                                                 {Focused, state.focused},
+                                                 {Hover, state.hover}};
     for (const auto& [candidate, applies] : candidates)
         if (applies && accept(candidate))
             return candidate;
@@ -205,4 +222,6 @@ YSize YImageSet::GetMinimalSize() const {
     return size;
 }
 
-YSize YImageSet::GetFirstImageSize() const { return GetNormal().layers.empty() ? YSize() : GetNormal().look.size; }
+YSize YImageSet::GetFirstImageSize() const {
+    return GetNormal().layers.empty() ? YSize() : GetNormal().look.size;
+}

@@ -82,7 +82,9 @@ public:
     YSize GetBorder() const { return border_; }
     YPoint GetContentOffset() const { return contentOffset_; }
 
-    void Draw(YDrawer& drawer, const YRect& rect, YDrawState state) const { GetState(state).Draw(drawer, rect, GetOpacity(state)); }
+    void Draw(YDrawer& drawer, const YRect& rect, YDrawState state) const {
+        GetState(state).Draw(drawer, rect, GetOpacity(state));
+    }
     void Draw(YDrawer& drawer, const YRect& rect) const { Draw(drawer, rect, drawer.GetDrawState()); }
 
 private:

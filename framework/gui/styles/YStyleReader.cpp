@@ -19,7 +19,9 @@ constexpr int64_t kMaximalPixels = 64 << 20;
 YStyleReader::YStyleReader(YResourceContainer& resources)
     : resources_(resources), settings_(YStyleSettings::Read(GetRoot())), density_(ReadInteger(GetRoot(), "density")) {}
 
-YXMLItem& YStyleReader::GetRoot() const { return resources_.GetIndex(); }
+YXMLItem& YStyleReader::GetRoot() const {
+    return resources_.GetIndex();
+}
 
 int YStyleReader::ReadInteger(const YXMLItem& element, const YString& name, int fallback) {
     return std::clamp(element.GetAttributeInt(name, fallback), -kMaximalInteger, kMaximalInteger);
@@ -43,7 +45,9 @@ int YStyleReader::ReadLength(const YXMLItem& element, const YString& name, int f
     return element.FindAttribute(name) ? Zoom(ReadInteger(element, name)) : fallback;
 }
 
-int YStyleReader::Zoom(int units) const { return int(std::lround(units * GetZoom())); }
+int YStyleReader::Zoom(int units) const {
+    return int(std::lround(units * GetZoom()));
+}
 
 YBitmap YStyleReader::LoadBitmap(const YString& id, bool scale) {
     YBitmap bitmap = Decode(id);
@@ -63,7 +67,9 @@ const YBitmap& YStyleReader::Decode(const YString& id) {
         bitmap.LoadFromResourceEntry(*entry);
         Spend(bitmap.GetSize());
         if (IsScalable() && !bitmap.IsEmpty()) {
-            const auto reduce = [&](int pixels) { return std::max(1, int(std::lround(pixels * GetZoom() / density_))); };
+            const auto reduce = [&](int pixels) {
+                return std::max(1, int(std::lround(pixels * GetZoom() / density_)));
+            };
             bitmap = ResampleByArea(bitmap, {reduce(bitmap.GetWidth()), reduce(bitmap.GetHeight())});
         }
     }

@@ -16,12 +16,15 @@ double ReadResizeFactor(const YXMLItem& item, const char* name) {
 
 } // namespace
 
-YString YStyleSettings::GetMainColorAttribute(int index) { return "maincolor" + YString::FromInteger(index); }
+YString YStyleSettings::GetMainColorAttribute(int index) {
+    return "maincolor" + YString::FromInteger(index);
+}
 
 YStyleSettings YStyleSettings::Read(const YXMLItem& item) {
     YStyleSettings settings{.resizeX = ReadResizeFactor(item, "ResizeX"), .resizeY = ReadResizeFactor(item, "ResizeY")};
     for (int index = 0; index < kMainColorCount; ++index)
-        settings.mainColors[size_t(index)] = YColor::FromHexString(item.GetAttribute(GetMainColorAttribute(index), "FFFFFFFF"));
+        settings.mainColors[size_t(index)] =
+            YColor::FromHexString(item.GetAttribute(GetMainColorAttribute(index), "FFFFFFFF"));
     return settings;
 }
 

@@ -23,7 +23,9 @@ public:
         return Integer(name);
     }
     int Length(const char* name, int fallback = 0) const { return reader_.ReadLength(item_, name, fallback); }
-    YColor Color(const char* name, const char* fallback) const { return YColor::FromHexString(item_.GetAttribute(name, fallback)); }
+    YColor Color(const char* name, const char* fallback) const {
+        return YColor::FromHexString(item_.GetAttribute(name, fallback));
+    }
     YBitmap Bitmap(const char* name) const { return reader_.LoadBitmap(item_.GetRequiredAttribute(name)); }
 
     Looks::Caption Caption() const {
@@ -58,7 +60,8 @@ public:
     Looks::Check Check() const { return {Images("image"), {Images("off"), Images("on"), Images("grayed")}}; }
 
     Looks::Tracker Tracker() const {
-        Looks::Tracker look{Images("image"), Images("selector"), {}, Integer("selectoroverlay") != 0, Length("bordersize")};
+        Looks::Tracker look{
+            Images("image"), Images("selector"), {}, Integer("selectoroverlay") != 0, Length("bordersize")};
         if (Integer("enablevaluebutton") == 0)
             return look;
         look.valueButton = Images("valuebutton");
@@ -77,7 +80,9 @@ public:
         return look;
     }
 
-    Looks::ScrollBar ScrollBar() const { return {Images("image"), Images("locator"), reader_.Zoom(RequiredInteger("arrowsize"))}; }
+    Looks::ScrollBar ScrollBar() const {
+        return {Images("image"), Images("locator"), reader_.Zoom(RequiredInteger("arrowsize"))};
+    }
 
     Looks::ItemBar ItemBar() const { return {Images("image"), Images("item"), Images("selecteditem")}; }
 
@@ -102,7 +107,8 @@ void ReadDials(const Element& root, const YStyleReader& reader, Looks& looks, YS
 
 void RaiseSizes(const Looks& looks, YStyleDefinition& definition) {
     using enum YControlType;
-    for (YControlType type : {Panel, Control, Edit, Menu, Button, CaptionButton, Tracker, ProgressBar, HScrollBar, VScrollBar, TabSet, MenuBar})
+    for (YControlType type : {Panel, Control, Edit, Menu, Button, CaptionButton, Tracker, ProgressBar, HScrollBar,
+                              VScrollBar, TabSet, MenuBar})
         definition.RaiseSizes(type, looks.FindImage(type)->GetMinimalSize());
     definition.RaiseSizes(TabSet, looks.tabSet.item.GetMinimalSize());
     definition.RaiseSizes(MenuBar, looks.menuBar.item.GetMinimalSize());
@@ -163,7 +169,8 @@ const YTexturedLooks::Panel* YTexturedLooks::FindPanel(YControlType type) const 
 
 const YTexturedLooks::Caption* YTexturedLooks::FindCaption(YControlType type, YCaptionType caption) const {
     const Panel* look = FindPanel(type);
-    return look && caption != YCaptionType::None ? &look->captions[size_t(caption) - size_t(YCaptionType::Small)] : nullptr;
+    return look && caption != YCaptionType::None ? &look->captions[size_t(caption) - size_t(YCaptionType::Small)]
+                                                 : nullptr;
 }
 
 const YImageSet* YTexturedLooks::FindImage(YControlType type) const {

@@ -37,13 +37,17 @@ public:
     void ReleaseControl(YControl& control) override;
 
     void PaintControl(const YControl& control, YDrawer& drawer) const override;
-    void DrawCheckIcon(const YControl& control, YDrawer& drawer, YCheckBoxState state, const YRect& rect) const override;
+    void DrawCheckIcon(const YControl& control, YDrawer& drawer, YCheckBoxState state,
+                       const YRect& rect) const override;
     void DrawListItem(const YControl& control, YDrawer& drawer, const YRect& rect, ItemState item) const override;
-    void DrawTreeExpander(const YControl& control, YDrawer& drawer, const YRect& rect, YPoint center, bool open) const override;
+    void DrawTreeExpander(const YControl& control, YDrawer& drawer, const YRect& rect, YPoint center,
+                          bool open) const override;
     void DrawTreeLines(const YControl& control, YDrawer& drawer, YPoint from, YPoint to) const override;
     void DrawTab(const YControl& control, YDrawer& drawer, const YRect& rect, bool selected) const override;
-    void DrawMenuBarItem(const YControl& control, YDrawer& drawer, const YRect& rect, bool selected, bool enabled) const override;
-    void DrawSplitter(const YControl& control, YDrawer& drawer, const YRect& rect, bool vertical, bool dragging) const override;
+    void DrawMenuBarItem(const YControl& control, YDrawer& drawer, const YRect& rect, bool selected,
+                         bool enabled) const override;
+    void DrawSplitter(const YControl& control, YDrawer& drawer, const YRect& rect, bool vertical,
+                      bool dragging) const override;
 
 private:
     void ReadElements(YStyleReader& reader, YStyleDefinition& definition) override;

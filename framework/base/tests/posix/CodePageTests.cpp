@@ -30,7 +30,8 @@ TEST(CodePages, AgreeWithIconv) {
 
     for (const YCodePage& page : kCodePages) {
         const std::string name = page.names[0];
-        const iconv_t converter = iconv_open("UTF-16LE", (iconvNames.contains(name) ? iconvNames.at(name) : name).c_str());
+        const iconv_t converter =
+            iconv_open("UTF-16LE", (iconvNames.contains(name) ? iconvNames.at(name) : name).c_str());
         ASSERT_NE(converter, iconv_t(-1)) << name;
         const YEncoding::Codec& codec = YEncoding::GetCodec(name);
         for (int byte = 1; byte < 256; ++byte) {

@@ -41,7 +41,8 @@ struct LoopbackServer::State {
 
         const std::string lengthName = "Content-Length: ";
         const size_t lengthAt = request.header.find(lengthName);
-        const size_t length = lengthAt == data.npos ? 0 : std::stoul(request.header.substr(lengthAt + lengthName.size()));
+        const size_t length =
+            lengthAt == data.npos ? 0 : std::stoul(request.header.substr(lengthAt + lengthName.size()));
         while (data.size() < request.header.size() + length)
             if (!ReceiveMore(client, data))
                 return std::nullopt;

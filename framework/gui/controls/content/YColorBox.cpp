@@ -1,11 +1,14 @@
 #include "gui/controls/content/YColorBox.h"
 
-YColorBox::YColorBox(YControl* parent, const YString& id, YContent content, bool stretch) : YStatic(parent, id, std::move(content), stretch) {
+YColorBox::YColorBox(YControl* parent, const YString& id, YContent content, bool stretch)
+    : YStatic(parent, id, std::move(content), stretch) {
     SetControlType(YControlType::NoBackground);
     SetSizeByStyle();
 }
 
-YSize YColorBox::GetContentSize() const { return GetContent()->IsEmpty() ? YSize{1, 1} : YStatic::GetContentSize(); }
+YSize YColorBox::GetContentSize() const {
+    return GetContent()->IsEmpty() ? YSize{1, 1} : YStatic::GetContentSize();
+}
 
 void YColorBox::PaintContent(YDrawer& drawer) {
     // A swatch shows its colour as it is, on whatever background.

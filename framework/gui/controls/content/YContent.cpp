@@ -15,7 +15,9 @@ void YContentData::Clear() {
     *this = std::move(cleared);
 }
 
-YString YContentData::GetText() const { return textSource ? textSource() : text.value_or(YString()); }
+YString YContentData::GetText() const {
+    return textSource ? textSource() : text.value_or(YString());
+}
 
 void YContentData::SetText(const YString& newText) {
     text = newText;
@@ -49,7 +51,9 @@ void YContentData::LoadFromXML(const YXMLItem& element) {
     minimumSpacing = element.GetAttributeInt("spacebetweentextandbitmap", minimumSpacing);
 }
 
-bool YContentData::IsEmpty() const { return !HasImage() && !custom && !paintCallback && !richText && GetText().IsEmpty(); }
+bool YContentData::IsEmpty() const {
+    return !HasImage() && !custom && !paintCallback && !richText && GetText().IsEmpty();
+}
 
 bool YContentData::IsPlastic() const {
     if (paintCallback)
@@ -73,7 +77,8 @@ const YBitmap* YContentData::GetImage(YDrawer& drawer) const {
 }
 
 YSize YContentData::GetBorder(YDrawer& drawer) const {
-    return {border.x.value_or(drawer.GetMetric(YStdSize::XBorderInContent)), border.y.value_or(drawer.GetMetric(YStdSize::YBorderInContent))};
+    return {border.x.value_or(drawer.GetMetric(YStdSize::XBorderInContent)),
+            border.y.value_or(drawer.GetMetric(YStdSize::YBorderInContent))};
 }
 
 /// The axis along which image and text follow each other.
@@ -92,7 +97,8 @@ YSize YContentData::GetImageSize(YDrawer& drawer) const {
 int YContentData::GetSpacing(YDrawer& drawer) const {
     if (GetImageSize(drawer).IsEmpty() || GetText().IsEmpty())
         return 0;
-    return std::max(minimumSpacing, drawer.GetMetric(GetImageAxis() == YAxis::X ? YStdSize::XSpaceInContent : YStdSize::YSpaceInContent));
+    return std::max(minimumSpacing, drawer.GetMetric(GetImageAxis() == YAxis::X ? YStdSize::XSpaceInContent
+                                                                                : YStdSize::YSpaceInContent));
 }
 
 YSize YContentData::JoinWithImage(YDrawer& drawer, YSize textSize) const {
@@ -133,7 +139,8 @@ int YContentData::GetInnerWidthForHeight(YDrawer& drawer, int height) const {
         return richText->ComputeWidthForHeight(drawer, height, font);
     YSize textSize;
     if (const YString shown = GetText(); !shown.IsEmpty())
-        textSize.width = GetTextWidthForHeight(YPlainTextSource(drawer.GetFont(font), shown), GetRoomForText(drawer, YAxis::Y, height), textFlags);
+        textSize.width = GetTextWidthForHeight(YPlainTextSource(drawer.GetFont(font), shown),
+                                               GetRoomForText(drawer, YAxis::Y, height), textFlags);
     return JoinWithImage(drawer, textSize).width;
 }
 
@@ -149,7 +156,8 @@ YSize YContentData::GetInnerSizeForWidth(YDrawer& drawer, int width) const {
         return richText->MeasureText(drawer, width, font);
     YSize textSize;
     if (const YString shown = GetText(); !shown.IsEmpty())
-        textSize.height = GetTextHeightForWidth(YPlainTextSource(drawer.GetFont(font), shown), GetRoomForText(drawer, YAxis::X, width), textFlags, &textSize.width);
+        textSize.height = GetTextHeightForWidth(YPlainTextSource(drawer.GetFont(font), shown),
+                                                GetRoomForText(drawer, YAxis::X, width), textFlags, &textSize.width);
     return JoinWithImage(drawer, textSize);
 }
 
@@ -198,7 +206,8 @@ void YContentData::Paint(YDrawer& drawer, YRect rect) const {
     else if (custom)
         custom->Paint(drawer, rect);
     else if (richText)
-        richText->Draw(drawer, rect, false, font, std::holds_alternative<YColor>(textColor) ? std::get<YColor>(textColor) : YColor());
+        richText->Draw(drawer, rect, false, font,
+                       std::holds_alternative<YColor>(textColor) ? std::get<YColor>(textColor) : YColor());
     else
         PaintTextAndImage(drawer, rect);
 }
@@ -243,7 +252,8 @@ YContent::YContent(const YString& text, YTextFlags flags) {
     data_->textFlags = flags;
 }
 
-YContent::YContent(const YString& text, YContentData::Image image, Arrangement arrangement) : YContent(text, YTextFlags::Middle) {
+YContent::YContent(const YString& text, YContentData::Image image, Arrangement arrangement)
+    : YContent(text, YTextFlags::Middle) {
     data_->image = std::move(image);
     data_->arrangement = arrangement;
 }
@@ -261,7 +271,9 @@ YContent YContent::FromSTML(YSTML document) {
     return content;
 }
 
-YContent YContent::FromMarkup(const YString& markup, bool singleLine) { return FromSTML(YSTML(markup, singleLine)); }
+YContent YContent::FromMarkup(const YString& markup, bool singleLine) {
+    return FromSTML(YSTML(markup, singleLine));
+}
 
 const YContentData& YContent::operator*() const {
     static const YContentData nothing;

@@ -2,7 +2,8 @@
 
 #include "gui/controls/YDrawerUsingStyle.h"
 
-YControlContent::YControlContent(YControl* parent, const YString& id, YContent content) : YControl(parent, id), content_(std::move(content)) {}
+YControlContent::YControlContent(YControl* parent, const YString& id, YContent content)
+    : YControl(parent, id), content_(std::move(content)) {}
 
 void YControlContent::SetContent(YContent content) {
     content_ = std::move(content);
@@ -30,9 +31,12 @@ int YControlContent::ComputePlasticSize(YAxis given, int length) const {
 
 void YControlContent::PaintBackground(YDrawer& drawer) {
     if (invertedColors)
-        drawer.FillRectangle(GetRect(), drawer.GetColor(YStdColor::Shape).Inverted().WithOpacity(drawer.GetStateAlpha()));
+        drawer.FillRectangle(GetRect(),
+                             drawer.GetColor(YStdColor::Shape).Inverted().WithOpacity(drawer.GetStateAlpha()));
     else
         YControl::PaintBackground(drawer);
 }
 
-void YControlContent::PaintContent(YDrawer& drawer) { GetContent()->Paint(drawer, GetContentRect()); }
+void YControlContent::PaintContent(YDrawer& drawer) {
+    GetContent()->Paint(drawer, GetContentRect());
+}

@@ -12,7 +12,8 @@ YColor Resolve(const YPanelGradient::Shade& shade, const YDrawer& drawer) {
 
 } // namespace
 
-YPanelGradient::YPanelGradient(YControl* parent, const YString& id, YContent content) : YStatic(parent, id, std::move(content), true) {
+YPanelGradient::YPanelGradient(YControl* parent, const YString& id, YContent content)
+    : YStatic(parent, id, std::move(content), true) {
     SetControlType(YControlType::NoBackground);
 }
 
@@ -27,7 +28,8 @@ void YPanelGradient::PaintContent(YDrawer& drawer) {
         drawer.VerticalLine(rest.right--, rest.top, rest.bottom, Resolve(*rightEdge, drawer));
     if (bottomEdge)
         drawer.HorizontalLine(rest.left, rest.bottom--, rest.right, Resolve(*bottomEdge, drawer));
-    drawer.FillRectangleGradient(rest, Resolve(first, drawer).WithAlpha(255), Resolve(second, drawer).WithAlpha(255), YGradientDirection::Down);
+    drawer.FillRectangleGradient(rest, Resolve(first, drawer).WithAlpha(255), Resolve(second, drawer).WithAlpha(255),
+                                 YGradientDirection::Down);
     YStatic::PaintContent(drawer);
 }
 
@@ -42,7 +44,8 @@ YControl::Cursor YPanelGradient::GetCursor(YPoint pointInControl) const {
     return cursorFromParent ? YStatic::GetCursor(pointInControl) : YStdCursor::Link;
 }
 
-YPanelGradientBlack::YPanelGradientBlack(YControl* parent, const YString& id, YContent content, bool bordered) : YPanelGradient(parent, id, std::move(content)) {
+YPanelGradientBlack::YPanelGradientBlack(YControl* parent, const YString& id, YContent content, bool bordered)
+    : YPanelGradient(parent, id, std::move(content)) {
     first.ownColor = YColor(0xFF404040);
     second.ownColor = YColors::Black;
     YContentData& data = GetContentHandle().Edit();

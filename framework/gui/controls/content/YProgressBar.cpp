@@ -8,7 +8,9 @@
 namespace {
 
 /// Rounded half up, and kept within what a number can show.
-int ToPercent(double progress) { return std::isnan(progress) ? 0 : int(std::clamp(std::floor(progress * 100 + 0.5), -1e9, 1e9)); }
+int ToPercent(double progress) {
+    return std::isnan(progress) ? 0 : int(std::clamp(std::floor(progress * 100 + 0.5), -1e9, 1e9));
+}
 
 } // namespace
 
@@ -33,7 +35,8 @@ void YProgressBar::SetValue(double value) {
     // The text stays, so only the end of the bar changes. The style's frame shifts that by a few pixels.
     constexpr int kFrameAllowance = 8;
     const int last = GetWidth() - 1;
-    InvalidateRect(YRect{int(last * before), 0, int(last * after), GetHeight() - 1}.Normalized().Inset(-ScaleX(kFrameAllowance), 0));
+    InvalidateRect(YRect{int(last * before), 0, int(last * after), GetHeight() - 1}.Normalized().Inset(
+        -ScaleX(kFrameAllowance), 0));
 }
 
 void YProgressBar::SetRange(double minimum, double maximum) {
@@ -42,7 +45,9 @@ void YProgressBar::SetRange(double minimum, double maximum) {
     Invalidate();
 }
 
-double YProgressBar::GetProgress() const { return minimum_ == maximum_ ? 1 : (value_ - minimum_) / (maximum_ - minimum_); }
+double YProgressBar::GetProgress() const {
+    return minimum_ == maximum_ ? 1 : (value_ - minimum_) / (maximum_ - minimum_);
+}
 
 void YProgressBar::LoadFromXML(const YXMLItem& element) {
     YControl::LoadFromXML(element);
@@ -52,11 +57,13 @@ void YProgressBar::LoadFromXML(const YXMLItem& element) {
 }
 
 void YProgressBar::PaintContent(YDrawer& drawer) {
-    YContent(YString::FromInteger(ToPercent(GetProgress())) + u'%', kCenteredLabelText)->Paint(drawer, GetInclusiveClientRect());
+    YContent(YString::FromInteger(ToPercent(GetProgress())) + u'%', kCenteredLabelText)
+        ->Paint(drawer, GetInclusiveClientRect());
 }
 
 void YProgressBar::AppendHelp(YXMLItem& collector) const {
     YControl::AppendHelp(collector);
     collector.SetAttribute("controlname", TranslateString("Progress-bar"));
-    collector.SetAttribute("control", TranslateString("Progressbar shows state during a time consuming operation. The operation shall finish when the percentage reaches 100%."));
+    collector.SetAttribute("control", TranslateString("Progressbar shows state during a time consuming operation. The "
+                                                      "operation shall finish when the percentage reaches 100%."));
 }

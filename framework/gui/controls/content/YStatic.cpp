@@ -1,6 +1,7 @@
 #include "gui/controls/content/YStatic.h"
 
-YStatic::YStatic(YControl* parent, const YString& id, YContent content, bool stretch) : YControlContent(parent, id, std::move(content)) {
+YStatic::YStatic(YControl* parent, const YString& id, YContent content, bool stretch)
+    : YControlContent(parent, id, std::move(content)) {
     SetControlType(YControlType::Static);
     tabStop = false;
     cursorFromParent = true;

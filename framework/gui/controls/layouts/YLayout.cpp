@@ -14,7 +14,9 @@ YLayout::~YLayout() {
         YLayout::Remove(*items_.back());
 }
 
-void YLayout::AddControl(YControl& control) { Add(control); }
+void YLayout::AddControl(YControl& control) {
+    Add(control);
+}
 
 void YLayout::Add(YControl& control) {
     if (control.ownerLayout_)
@@ -41,7 +43,9 @@ void YLayout::LoadFromXML(const YXMLItem& element) {
     defaultBorder.y = element.GetAttributeInt("deflayoutbordery", defaultBorder.y);
 }
 
-int YLayout::GetSpacing() const { return items_.empty() ? 0 : owner_.GetMetric(YStdSize::DefLayoutSpace) + space; }
+int YLayout::GetSpacing() const {
+    return items_.empty() ? 0 : owner_.GetMetric(YStdSize::DefLayoutSpace) + space;
+}
 
 int YLayout::Measure(const YControl& item, YAxis axis, SizeComputer computer) {
     const int minimum = Along(item.minimumSize, axis), present = Along(item.GetEffectiveSize(), axis);

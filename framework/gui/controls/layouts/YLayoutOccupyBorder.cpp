@@ -3,7 +3,9 @@
 #include "base/YException.h"
 #include "base/xml/YXMLItem.h"
 
-void YLayoutOccupyBorder::AddControl(YControl&) { ThrowNotImplemented("add control to occupy-space layout"); }
+void YLayoutOccupyBorder::AddControl(YControl&) {
+    ThrowNotImplemented("add control to occupy-space layout");
+}
 
 void YLayoutOccupyBorder::LoadFromXML(const YXMLItem& element) {
     YLayout::LoadFromXML(element);

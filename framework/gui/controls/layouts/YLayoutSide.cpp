@@ -27,7 +27,8 @@ YLayoutSideBase::Totals YLayoutSideBase::MeasureLine(int thickness, SizeComputer
             continue;
         const bool stretches = Stretches(*item);
         if (item->plastic) {
-            const int length = item->ComputePlasticExtent(Across(flow_), thickness - 2 * item->layoutBorder[Across(flow_)]);
+            const int length =
+                item->ComputePlasticExtent(Across(flow_), thickness - 2 * item->layoutBorder[Across(flow_)]);
             SetLength(*item, flow_, length);
             (stretches ? totals.stretchedPlastic : totals.fixed) += length + 2 * item->layoutBorder[flow_];
         } else if (!stretches) {
@@ -46,7 +47,8 @@ int YLayoutSideBase::GetLength(int thickness, SizeComputer computer) {
     int shared = 0;
     for (const YControl* item : GetItems())
         if (item->IsVisible() && Stretches(*item) && !item->plastic)
-            shared = std::max(shared, ShareOf(Measure(*item, flow_, computer), totals.ratios, item->layoutRatio[flow_]));
+            shared =
+                std::max(shared, ShareOf(Measure(*item, flow_, computer), totals.ratios, item->layoutRatio[flow_]));
     return std::max(totals.fixed + totals.stretchedPlastic + shared - GetSpacing(), 0);
 }
 

@@ -4,7 +4,8 @@ void YLayoutSwitch::ShowPage(const YControl* page, bool relayout) {
     if (GetItems().empty())
         return;
     YControl& owner = GetOwner();
-    const bool hadFocus = std::ranges::any_of(GetItems(), [page](const YControl* item) { return item != page && item->HasFocus(); });
+    const bool hadFocus =
+        std::ranges::any_of(GetItems(), [page](const YControl* item) { return item != page && item->HasFocus(); });
     {
         const YLayoutSuspendGuard suspended(owner);
         for (size_t index = 0; index < GetItems().size(); ++index)
@@ -40,7 +41,8 @@ void YLayoutSwitch::ComputeSize(YLayoutSize& size, SizeComputer computer) {
     for (const YControl* page : GetItems())
         largest.height = std::max(largest.height, Measure(*page, YAxis::Y, computer));
     for (const YControl* page : GetItems())
-        largest.width = std::max(largest.width, page->plastic ? page->ComputePlasticExtent(YAxis::Y, largest.height) : Measure(*page, YAxis::X, computer));
+        largest.width = std::max(largest.width, page->plastic ? page->ComputePlasticExtent(YAxis::Y, largest.height)
+                                                              : Measure(*page, YAxis::X, computer));
     size.need = Larger(size.need, largest);
     size.ClearGaps();
 }

@@ -21,7 +21,8 @@ public:
     /// With `singleLine`, paragraphs do not wrap unless they say so.
     explicit YSTML(const YString& text, bool singleLine = false);
 
-    /// Replaces the text, and keeps the images. Unknown and unbalanced tags are ignored; malformed mark-up ends the text.
+    /// Replaces the text, and keeps the images. Unknown and unbalanced tags are ignored; malformed mark-up ends the
+    /// text.
     void SetText(const YString& text, bool singleLine = false);
 
     /// The key is the image's number, or the up to four characters of its id with the first in the lowest byte.

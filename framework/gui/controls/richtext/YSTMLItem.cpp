@@ -67,7 +67,8 @@ YSize YSTMLContainer::Measure(const YSTMLContext& context, int maximalWidth) {
     YSize total;
     for (const auto& item : items_) {
         const YSize size = item->Measure(context, maximalWidth);
-        total = {LimitSTMLExtent(std::max(total.width, size.width)), LimitSTMLExtent(int64_t{total.height} + size.height)};
+        total = {LimitSTMLExtent(std::max(total.width, size.width)),
+                 LimitSTMLExtent(int64_t{total.height} + size.height)};
     }
     return total;
 }

@@ -41,7 +41,8 @@ struct YSTMLSize {
     int Resolve(const YDrawer& drawer, YAxis axis, int needed, int available) const;
 };
 
-/// A node of a rich text. Rectangles are inclusive; `inverted` says that the surroundings are filled with the text colour.
+/// A node of a rich text. Rectangles are inclusive; `inverted` says that the surroundings are filled with the text
+/// colour.
 class YSTMLItem {
 public:
     virtual ~YSTMLItem() = default;

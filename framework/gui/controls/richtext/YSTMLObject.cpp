@@ -127,7 +127,8 @@ void YSTMLIndicator::DrawContent(const YSTMLContext& context, const YRect& rect,
     };
     const int middle = positionOf(middle_);
     if (hasScale && color_.Alpha() > 0)
-        FillShaded(context.drawer, YRect{middle, rect.top + 1, positionOf(value_), rect.bottom - 1}.Normalized(), color_);
+        FillShaded(context.drawer, YRect{middle, rect.top + 1, positionOf(value_), rect.bottom - 1}.Normalized(),
+                   color_);
     if (borderColor_.Alpha() == 0)
         return;
     context.drawer.Rectangle(rect.Inset(1, 1), borderColor_);

@@ -23,7 +23,8 @@ YColor GetColor(const YSTMLContext& context, const YSTMLTextStyle& style, bool i
 /// Shows a paragraph to the line breaker, which mostly asks for one character after the other.
 class YSTMLParagraph::RunCursor final : public YTextSource {
 public:
-    RunCursor(const YSTMLParagraph& paragraph, const YSTMLContext& context) : paragraph_(paragraph), context_(context) {}
+    RunCursor(const YSTMLParagraph& paragraph, const YSTMLContext& context)
+        : paragraph_(paragraph), context_(context) {}
 
     int GetLength() const override { return paragraph_.text_.GetLength(); }
 

@@ -33,7 +33,8 @@ YSize YSTMLTableCell::Measure(const YSTMLContext& context, int maximalWidth) {
 }
 
 int YSTMLTableCell::GetMinimalWidth(const YSTMLContext& context) {
-    return std::max(YSTMLContainer::GetMinimalWidth(context), width_.GetFixed(context.drawer, YAxis::X)) + 2 * GetInset();
+    return std::max(YSTMLContainer::GetMinimalWidth(context), width_.GetFixed(context.drawer, YAxis::X)) +
+           2 * GetInset();
 }
 
 int YSTMLTableCell::GetMinimalHeight(const YSTMLContext& context) {

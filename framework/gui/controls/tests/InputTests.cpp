@@ -110,7 +110,8 @@ TEST_F(Input, TheFocusFollowsTheTreeAndAvoidsWhatCannotTakeIt) {
 
 TEST_F(Input, ShortcutsComeBeforeOrAfterTheFocusedControl) {
     int before = 0, after = 0;
-    window.AddShortcut('A', YButtons::Ctrl, &window, [&] { ++before; }, YControl::ShortcutPhase::BeforeChildren);
+    window.AddShortcut(
+        'A', YButtons::Ctrl, &window, [&] { ++before; }, YControl::ShortcutPhase::BeforeChildren);
     window.AddShortcut('B', 0, &window, [&] { ++after; });
     a.onEvent = [](const YSystemEvent& event) { return event.IsKeyboard(); };
     desktop.PressKey('A', YButtons::Ctrl);
@@ -219,7 +220,8 @@ TEST(RandomInput, LeavesNoLinkDangling) {
             desktop.Open(*window);
             continue;
         }
-        const YPoint point = desktop.At(*window, {below(window->GetWidth() + 9) - 4, below(window->GetHeight() + 9) - 4});
+        const YPoint point =
+            desktop.At(*window, {below(window->GetWidth() + 9) - 4, below(window->GetHeight() + 9) - 4});
         switch (below(6)) {
         case 0: desktop.System().Press(Button(below(3)), below(4) == 0); break;
         case 1: desktop.System().Release(Button(below(3))); break;

@@ -45,7 +45,10 @@ TEST_F(Layouts, AnItemIsAlignedInItsCell) {
     const struct {
         YAlignment placement;
         int ratio, left, right;
-    } cases[] = {{YAlignment::Center, 0, 40, 79}, {YAlignment::Left, 0, 12, 51}, {YAlignment::RightTop, 0, 67, 106}, {YAlignment::Right, 1, 12, 107}};
+    } cases[] = {{YAlignment::Center, 0, 40, 79},
+                 {YAlignment::Left, 0, 12, 51},
+                 {YAlignment::RightTop, 0, 67, 106},
+                 {YAlignment::Right, 1, 12, 107}};
     for (const auto& each : cases) {
         Probe& item = Make({40, 10}, {each.ratio, 0});
         item.layoutPlacement = each.placement;
@@ -290,7 +293,8 @@ TEST_F(Layouts, BadDescriptionsAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<w layoutplacement="center,middle"/>)", "Invalid YAlignment identifier to parse (center,middle)."},
         {R"(<w><corner><control/></corner></w>)", "Invalid target for corner layout."},
-        {R"(<w><occupyborder><control/></occupyborder></w>)", R"(Service "add control to occupy-space layout" is not implemented.)"},
+        {R"(<w><occupyborder><control/></occupyborder></w>)",
+         R"(Service "add control to occupy-space layout" is not implemented.)"},
     };
     for (const auto& [xml, message] : cases) {
         try {

@@ -68,14 +68,20 @@ TEST_F(Painting, ChangesLeaveNothingStale) {
         [&] { bar.SetValue(504); },
         [&] { floating.SetVisible(false); },
         [&] { floating.SetVisible(true); },
-        [&] { floating.SetCurrentSize({20, 10}); },
+        [&] {
+            floating.SetCurrentSize({20, 10});
+        },
         [&] { probe.SetEnabled(false); },
         [&] { probe.SetEnabled(true); },
-        [&] { desktop.MoveMouse(desktop.At(probe)), desktop.System().Press(YTest::Screen::Button::Left), IsUpToDate(); },
+        [&] {
+            desktop.MoveMouse(desktop.At(probe)), desktop.System().Press(YTest::Screen::Button::Left), IsUpToDate();
+        },
         [&] { desktop.System().Release(YTest::Screen::Button::Left); },
         [&] { desktop.MoveMouse(desktop.At(*panel.Find("Collapse"))); },
         [&] { desktop.Click(*panel.Find("Collapse")); },
-        [&] { window.SetSize({500, 300}); },
+        [&] {
+            window.SetSize({500, 300});
+        },
         [&] { floating.GetParent()->DeleteChild(floating); },
     };
     for (const auto& change : changes) {

@@ -13,7 +13,8 @@
 /// An elastic control without a frame, which records what happens to it.
 class Probe : public YControl {
 public:
-    Probe(YControl* parent, const YString& id = {}, YSize content = {40, 20}) : YControl(parent, id), content_(content) {
+    Probe(YControl* parent, const YString& id = {}, YSize content = {40, 20})
+        : YControl(parent, id), content_(content) {
         SetControlType(YControlType::TabSet);
     }
 
@@ -22,7 +23,9 @@ public:
     YSize GetContentSize() const override { return content_; }
     YElasticity GetElasticity() const override { return {true, true}; }
     /// Like wrapped text, it keeps its area.
-    int ComputePlasticSize(YAxis, int length) const override { return content_.width * content_.height / std::max(length, 1); }
+    int ComputePlasticSize(YAxis, int length) const override {
+        return content_.width * content_.height / std::max(length, 1);
+    }
     void PaintContent(YDrawer&) override { ++paints; }
     bool HandleMouseEvent(const YSystemEvent& event) override {
         events.push_back(event.kind);

@@ -164,7 +164,8 @@ private:
         Key(YKey::Tab);
         Key(YKey::Tab);
         Key('V', YButtons::Ctrl);
-        Await("typing, tab order and paste", [this] { return stage_->first->text == "Hi" && stage_->second->text == "Hi"; });
+        Await("typing, tab order and paste",
+              [this] { return stage_->first->text == "Hi" && stage_->second->text == "Hi"; });
         Look("typed");
 
         Click([this] { return At(stage_->link); });
@@ -173,7 +174,8 @@ private:
         Move([this] { return At(stage_->popupField); });
         Await("the dialog keeps the input", [this] { return stage_->popupField->IsHovered(); });
         Key('K');
-        Await("typing in the dialog", [this] { return stage_->popupField->text == "k" && stage_->second->IsFocused(); });
+        Await("typing in the dialog",
+              [this] { return stage_->popupField->text == "k" && stage_->second->IsFocused(); });
         Look("dialog");
         Key(YKey::Escape);
         AwaitCancelled(1);
@@ -181,7 +183,8 @@ private:
         Click([this] { return At(stage_->menuButton); });
         Await("a popup in the screen's corner", [this] {
             return stage_->popup && stage_->popup->IsWindowActive() &&
-                   stage_->popup->GetSystemWindow()->GetRect().BottomRight() == YControl::GetWorkAreaOf(nullptr).BottomRight();
+                   stage_->popup->GetSystemWindow()->GetRect().BottomRight() ==
+                       YControl::GetWorkAreaOf(nullptr).BottomRight();
         });
         Look("popup", [this] { return stage_->popup; });
         Click([this] { return At(stage_->first); });
@@ -191,7 +194,9 @@ private:
         Press(true);
         Await("a grip on the caption", [this] { return stage_->IsButtonHeld(); });
         Move([] { return YPoint{200, 90}; });
-        Await("the window follows", [this] { return stage_->GetSystemWindow()->GetRect().TopLeft() == YPoint{100, 80}; });
+        Await("the window follows", [this] {
+            return stage_->GetSystemWindow()->GetRect().TopLeft() == YPoint{100, 80};
+        });
         Press(false);
         Await("the drag ends", [this] { return !stage_->IsButtonHeld(); });
         Move([] { return YPoint{5, 5}; });
@@ -200,7 +205,9 @@ private:
             stage_.reset();
             Open();
         });
-        Await("the stored position", [this] { return stage_->GetSystemWindow()->GetRect().TopLeft() == YPoint{100, 80}; });
+        Await("the stored position", [this] {
+            return stage_->GetSystemWindow()->GetRect().TopLeft() == YPoint{100, 80};
+        });
         Look("reopened");
     }
 
@@ -216,9 +223,15 @@ private:
             return true;
         });
     }
-    void Move(std::function<YPoint()> where) { Do([=, this] { user_.moveMouse(where()); }); }
-    void Press(bool down) { Do([=, this] { user_.setLeftButton(down); }); }
-    void Key(int key, uint8_t modifier = 0) { Do([=, this] { user_.pressKey(key, modifier); }); }
+    void Move(std::function<YPoint()> where) {
+        Do([=, this] { user_.moveMouse(where()); });
+    }
+    void Press(bool down) {
+        Do([=, this] { user_.setLeftButton(down); });
+    }
+    void Key(int key, uint8_t modifier = 0) {
+        Do([=, this] { user_.pressKey(key, modifier); });
+    }
     void Click(std::function<YPoint()> where) {
         Move(std::move(where));
         Press(true);

@@ -6,7 +6,9 @@ namespace {
 
 /// 208 x 128 at the least.
 struct Dialog : YWindow {
-    explicit Dialog(YControl* owner = nullptr, const YString& id = "Dialog") : YWindow(owner, id, id) { SetClientLayoutControl(&body); }
+    explicit Dialog(YControl* owner = nullptr, const YString& id = "Dialog") : YWindow(owner, id, id) {
+        SetClientLayoutControl(&body);
+    }
     YRect GetScreenRect() const { return GetSystemWindow()->GetRect(); }
 
     Probe& body = Create<Probe>("body", YSize{200, 100});

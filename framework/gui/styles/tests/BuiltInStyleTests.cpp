@@ -26,8 +26,12 @@ constexpr MainColors kProductColors[] = {{"F9A002B6", "F9A002FF", "E7DE81DC", "2
 
 /// The contrast ratio of WCAG 2.
 double Contrast(YColor a, YColor b) {
-    const auto linear = [](int level) { return level <= 10 ? level / 255.0 / 12.92 : std::pow((level / 255.0 + 0.055) / 1.055, 2.4); };
-    const auto luminance = [&](YColor c) { return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue()) + 0.05; };
+    const auto linear = [](int level) {
+        return level <= 10 ? level / 255.0 / 12.92 : std::pow((level / 255.0 + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](YColor c) {
+        return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue()) + 0.05;
+    };
     return std::max(luminance(a) / luminance(b), luminance(b) / luminance(a));
 }
 
@@ -36,11 +40,14 @@ int CountChanged(const YBitmap& a, const YBitmap& b) {
     int count = 0;
     for (size_t index = 0; index < a.GetPixels().size(); ++index) {
         const YColor p = a.GetPixels()[index], q = b.GetPixels()[index];
-        count += std::max({std::abs(p.Red() - q.Red()), std::abs(p.Green() - q.Green()), std::abs(p.Blue() - q.Blue())}) >= 6;
+        count += std::max({std::abs(p.Red() - q.Red()), std::abs(p.Green() - q.Green()),
+                           std::abs(p.Blue() - q.Blue())}) >= 6;
     }
     return count;
 }
-int CountDrawn(const YBitmap& picture, YColor background) { return CountChanged(picture, YBitmap(picture.GetSize(), background)); }
+int CountDrawn(const YBitmap& picture, YColor background) {
+    return CountChanged(picture, YBitmap(picture.GetSize(), background));
+}
 
 std::vector<uint32_t> PixelsOf(const YBitmap& bitmap) {
     std::vector<uint32_t> pixels;
@@ -49,8 +56,12 @@ std::vector<uint32_t> PixelsOf(const YBitmap& bitmap) {
     return pixels;
 }
 
-YColor Middle(const YBitmap& picture) { return picture.GetPixel(picture.GetRect().Center()); }
-YColor BackgroundOf(const YStyle& style, Type type) { return Middle(Specimen(type, {100, 100}).Paint(style)); }
+YColor Middle(const YBitmap& picture) {
+    return picture.GetPixel(picture.GetRect().Center());
+}
+YColor BackgroundOf(const YStyle& style, Type type) {
+    return Middle(Specimen(type, {100, 100}).Paint(style));
+}
 
 /// Every style at every size.
 template <class Check>
@@ -98,17 +109,21 @@ TEST(BuiltInStyles, SupplyIconsPicturesAndCursorsThatDiffer) {
             EXPECT_NEAR(picture.GetWidth(), style->GetMetric(side), 1) << name;
             YBitmap shown(picture.GetSize(), button);
             YDrawerToYBitmap(shown).BitBlt(shown.GetRect(), picture, {});
-            EXPECT_TRUE(std::ranges::any_of(shown.GetPixels(), [&](YColor pixel) { return Contrast(pixel, button) >= 3; })) << name;
+            EXPECT_TRUE(std::ranges::any_of(shown.GetPixels(), [&](YColor pixel) {
+                return Contrast(pixel, button) >= 3;
+            })) << name;
             EXPECT_TRUE(seen.insert(PixelsOf(picture)).second) << name;
         };
         for (int icon = 0; icon < kStdIconCount; ++icon)
             check(style->GetIcon(YStdIcon(icon)), YStdSize::MaxStdIconSizeX, kStdIcons.GetNames()[size_t(icon)]);
         for (int bitmap = 0; bitmap < kStdBitmapCount; ++bitmap)
-            check(style->GetBitmap(YStdBitmap(bitmap)), YStdSize::MaxStdBitmapSizeX, kStdBitmaps.GetNames()[size_t(bitmap)]);
+            check(style->GetBitmap(YStdBitmap(bitmap)), YStdSize::MaxStdBitmapSizeX,
+                  kStdBitmaps.GetNames()[size_t(bitmap)]);
 
         for (int index = 0; index < kStdCursors.GetCount(); ++index) {
             const YCursor::Picture& cursor = *style->GetCursor(YStdCursor(index)).GetPicture();
-            const bool hotSpotShows = cursor.pixels[size_t(cursor.hotspot.y * cursor.size.width + cursor.hotspot.x)] != 0;
+            const bool hotSpotShows =
+                cursor.pixels[size_t(cursor.hotspot.y * cursor.size.width + cursor.hotspot.x)] != 0;
             EXPECT_EQ(hotSpotShows, YStdCursor(index) != YStdCursor::Hollow) << kStdCursors.GetNames()[size_t(index)];
             EXPECT_TRUE(seen.insert(cursor.pixels).second);
         }
@@ -124,13 +139,22 @@ TEST(BuiltInStyles, ShowEveryStateOfEveryControl) {
             return control.Paint(*style, panel);
         };
         const std::pair<YDrawState, std::vector<Type>> kChanges[] = {
-            {kHovered, {Type::Button, Type::CaptionButton, Type::CheckBox, Type::Tracker, Type::Rotator, Type::Knob, Type::HScrollBar, Type::VScrollBar, Type::Edit, Type::Switcher, Type::TabSet}},
-            {kFocused, {Type::Button, Type::CheckBox, Type::Tracker, Type::Rotator, Type::Knob, Type::Edit, Type::Switcher, Type::ListBox, Type::TreeControl, Type::TabSet, Type::MenuBar}},
-            {kPressed, {Type::Button, Type::CaptionButton, Type::CheckBox, Type::Tracker, Type::Rotator, Type::Knob, Type::HScrollBar, Type::VScrollBar}},
-            {kDisabled, {Type::Button, Type::CaptionButton, Type::CheckBox, Type::Tracker, Type::Rotator, Type::Knob, Type::HScrollBar, Type::VScrollBar, Type::Edit, Type::ProgressBar, Type::ListBox}}};
+            {kHovered,
+             {Type::Button, Type::CaptionButton, Type::CheckBox, Type::Tracker, Type::Rotator, Type::Knob,
+              Type::HScrollBar, Type::VScrollBar, Type::Edit, Type::Switcher, Type::TabSet}},
+            {kFocused,
+             {Type::Button, Type::CheckBox, Type::Tracker, Type::Rotator, Type::Knob, Type::Edit, Type::Switcher,
+              Type::ListBox, Type::TreeControl, Type::TabSet, Type::MenuBar}},
+            {kPressed,
+             {Type::Button, Type::CaptionButton, Type::CheckBox, Type::Tracker, Type::Rotator, Type::Knob,
+              Type::HScrollBar, Type::VScrollBar}},
+            {kDisabled,
+             {Type::Button, Type::CaptionButton, Type::CheckBox, Type::Tracker, Type::Rotator, Type::Knob,
+              Type::HScrollBar, Type::VScrollBar, Type::Edit, Type::ProgressBar, Type::ListBox}}};
         for (const auto& [state, types] : kChanges)
             for (Type type : types)
-                EXPECT_GT(CountChanged(paint(type, state), paint(type, kIdle)), 10) << kControlTypes.GetNames()[size_t(type)] << " in state " << &state - &kChanges[0].first;
+                EXPECT_GT(CountChanged(paint(type, state), paint(type, kIdle)), 10)
+                    << kControlTypes.GetNames()[size_t(type)] << " in state " << &state - &kChanges[0].first;
 
         for (Type type : {Type::Tracker, Type::ProgressBar, Type::Rotator, Type::Knob})
             EXPECT_GT(CountChanged(paint(type, kIdle, {.to = 0.2}), paint(type, kIdle, {.to = 0.8})), 50);
@@ -148,7 +172,8 @@ TEST(BuiltInStyles, ShowEveryStateOfEveryControl) {
             for (YPoint corner : {YPoint(), bar.GetRect().BottomRight() - YPoint{side - 1, side - 1}}) {
                 YBitmap arrow({side, side});
                 arrow.CopyBlit(arrow.GetRect(), bar, corner);
-                EXPECT_TRUE(std::ranges::any_of(arrow.GetPixels(), [&](YColor pixel) { return Contrast(pixel, panel) >= 2; }));
+                EXPECT_TRUE(
+                    std::ranges::any_of(arrow.GetPixels(), [&](YColor pixel) { return Contrast(pixel, panel) >= 2; }));
             }
         }
     });
@@ -167,13 +192,16 @@ TEST(BuiltInStyles, DrawThePartsOfListsTabsAndSplitters) {
                 [&](YDrawer& drawer) { style->DrawCheckIcon(control, drawer, YCheckBoxState::On, rect); },
                 [&](YDrawer& drawer) { style->DrawCheckIcon(control, drawer, YCheckBoxState::Grayed, rect); },
                 [&](YDrawer& drawer) { style->DrawTreeExpander(control, drawer, rect, rect.Center(), false); },
-                [&](YDrawer& drawer) { style->DrawTreeLines(control, drawer, {3, 0}, {3, 19}); },
+                [&](YDrawer& drawer) {
+                    style->DrawTreeLines(control, drawer, {3, 0}, {3, 19});
+                },
                 [&](YDrawer& drawer) { style->DrawTab(control, drawer, rect, true); },
                 [&](YDrawer& drawer) { style->DrawMenuBarItem(control, drawer, rect, true, true); },
                 [&](YDrawer& drawer) { style->DrawSplitter(control, drawer, rect, true, true); },
                 [&](YDrawer& drawer) { style->DrawSplitter(control, drawer, rect, false, true); }};
             for (const auto& part : parts)
-                EXPECT_GT(CountDrawn(control.Record(*style, background, part), background), 10) << "part " << &part - parts;
+                EXPECT_GT(CountDrawn(control.Record(*style, background, part), background), 10)
+                    << "part " << &part - parts;
         }
     });
 }
@@ -220,12 +248,15 @@ TEST(BuiltInStyles, TextAndGridsCanBeReadWithEveryProductsColors) {
                 for (YDrawState state : {kIdle, kHovered, kFocused, kPressed, YDrawState{true, true, true, true}}) {
                     Specimen control(Type(type), {200, 100}, state);
                     control.face.to = 1;
-                    EXPECT_GE(Contrast(text, Middle(control.Paint(*style, panel))), 4.5) << kControlTypes.GetNames()[size_t(type)];
+                    EXPECT_GE(Contrast(text, Middle(control.Paint(*style, panel))), 4.5)
+                        << kControlTypes.GetNames()[size_t(type)];
                 }
             }
             const Specimen list(Type::ListBox, {40, 20});
             const YColor display = BackgroundOf(*style, Type::Control);
-            const YBitmap row = list.Record(*style, display, [&](YDrawer& drawer) { style->DrawListItem(list, drawer, list.GetRect(), {.selected = true, .current = true}); });
+            const YBitmap row = list.Record(*style, display, [&](YDrawer& drawer) {
+                style->DrawListItem(list, drawer, list.GetRect(), {.selected = true, .current = true});
+            });
             EXPECT_GE(Contrast(text, Middle(row)), 4.5);
 
             for (int id = 0; id < kStdColorCount; ++id)

@@ -171,12 +171,17 @@ void YListBox::AppendHelp(YXMLItem& collector) const {
     collector.SetAttribute("controlname", TranslateString(multiSelect ? "Multi-selection listbox" : "Listbox"));
     DescribeGestures(
         collector,
-        {"<control>Left mouse button</control> selects an item. If you click on a check-box, the item will be checked/unchecked.",
-         itemMovable ? "<control>Left mouse button drag</control> changes the order of items by moving selected item(s)." : nullptr,
+        {"<control>Left mouse button</control> selects an item. If you click on a check-box, the item will be "
+         "checked/unchecked.",
+         itemMovable
+             ? "<control>Left mouse button drag</control> changes the order of items by moving selected item(s)."
+             : nullptr,
          "<control>Mouse-wheel</control> scrolls the view.",
-         "<control>Arrow keys</control>, <control>page-up</control> and <control>page-down</control> move the selection.",
+         "<control>Arrow keys</control>, <control>page-up</control> and <control>page-down</control> move the "
+         "selection.",
          "<control>Space</control> checks or unchecks selected item(s).",
          "<control>Home</control> key selects the first item, <control>End</control> selects the last one.",
          multiSelect ? "<control>Click with Ctrl</control> switches items selection state." : nullptr,
-         multiSelect ? "<control>Click with Shift</control> selects all items from the clicked one to the selected one." : nullptr});
+         multiSelect ? "<control>Click with Shift</control> selects all items from the clicked one to the selected one."
+                     : nullptr});
 }

@@ -8,30 +8,22 @@ bool YListBox::HandleMouseEvent(const YSystemEvent& event) {
         return YControl::HandleMouseEvent(event);
 
     switch (event.kind) {
-    case YSystemEvent::LeftDown:
-        HandlePress(event);
-        return true;
+    case YSystemEvent::LeftDown: HandlePress(event); return true;
     case YSystemEvent::MouseMove:
         if (selectOnMove)
             HandlePress(event);
         else if (pressed_ && itemMovable)
             DragTo(ItemAtPoint(ToLocal(event)));
         return true;
-    case YSystemEvent::LeftUp:
-        EndPress();
-        return GetInclusiveClientRect().Contains(ToLocal(event));
+    case YSystemEvent::LeftUp: EndPress(); return GetInclusiveClientRect().Contains(ToLocal(event));
     case YSystemEvent::MouseLeave:
         // In a drag this comes only when the capture is taken away, in place of the release.
         EndPress();
         return false;
-    case YSystemEvent::MouseWheel:
-        HandleWheel(event);
-        return true;
+    case YSystemEvent::MouseWheel: HandleWheel(event); return true;
     case YSystemEvent::KeyDown:
-    case YSystemEvent::KeyUp:
-        return HandleKey(event) || YControl::HandleMouseEvent(event);
-    default:
-        return YControl::HandleMouseEvent(event);
+    case YSystemEvent::KeyUp: return HandleKey(event) || YControl::HandleMouseEvent(event);
+    default: return YControl::HandleMouseEvent(event);
     }
 }
 

@@ -54,7 +54,8 @@ int YListBox::GetCheckBoxRoom() const {
 
 YSize YListBox::GetContentSize() const {
     // A count that follows from the width must not feed back into it.
-    return {GetCheckBoxRoom() * (computeColumnCount_ ? 1 : columnCount_), GetRowHeight() * std::clamp(minimumVisibleRows, 0, kMaximumItemExtent)};
+    return {GetCheckBoxRoom() * (computeColumnCount_ ? 1 : columnCount_),
+            GetRowHeight() * std::clamp(minimumVisibleRows, 0, kMaximumItemExtent)};
 }
 
 void YListBox::Initialize() {
@@ -197,7 +198,8 @@ int YListBox::ItemAtPoint(YPoint point) const {
     const YRect& area = GetInclusiveClientRect();
     const int column = std::clamp((point.x - area.left) / columnWidth_, 0, columnCount_ - 1);
     const int rowHeight = GetRowHeight();
-    const int place = rowHeight > 0 ? column + (point.y - area.top) / rowHeight * columnCount_ : FindMeasuredPlace(column, point.y);
+    const int place =
+        rowHeight > 0 ? column + (point.y - area.top) / rowHeight * columnCount_ : FindMeasuredPlace(column, point.y);
     return std::clamp(top_ + place, 0, GetItemCount() - 1);
 }
 

@@ -85,7 +85,8 @@ void YStringListBoxWithTree::ShowFocusedFolder() {
     GetListInUse().SetItems(std::move(rows));
 }
 
-YStringListBoxWithTreeWindow::YStringListBoxWithTreeWindow(const YString& id, const YString& title, const YString& rootCaption)
+YStringListBoxWithTreeWindow::YStringListBoxWithTreeWindow(const YString& id, const YString& title,
+                                                           const YString& rootCaption)
     : YStringListBoxWithTree(nullptr, id, rootCaption) {
     InitializeWindow(nullptr, title, true);
     saveSubcontrolState = false;

@@ -88,7 +88,8 @@ void YMenuBar::PaintEntry(YDrawer& drawer, int index) const {
         return;
     const YMenuItem& entry = *entries_[index];
     const YItemPaintGuard guard(drawer, rect, entry.enabled);
-    GetStyle().DrawMenuBarItem(*this, drawer, {rect.left, 0, rect.right, GetHeight() - 1}, index == current_, entry.enabled);
+    GetStyle().DrawMenuBarItem(*this, drawer, {rect.left, 0, rect.right, GetHeight() - 1}, index == current_,
+                               entry.enabled);
     rect.left += GetMetric(YStdSize::MenuBarLeftSize);
     rect.right -= GetMetric(YStdSize::MenuBarRightSize);
     const YClipGuard clip(drawer, rect);
@@ -132,12 +133,8 @@ void YMenuBar::OpenCurrentMenu() {
 bool YMenuBar::HandleMouseEvent(const YSystemEvent& event) {
     const auto entryAtPointer = [&] { return ItemAt({ToLocal(event).x, GetInclusiveClientRect().Center().y}); };
     switch (event.kind) {
-    case YSystemEvent::LeftDown:
-        HandlePress(entryAtPointer());
-        return true;
-    case YSystemEvent::MouseMove:
-        SelectItem(entryAtPointer());
-        return true;
+    case YSystemEvent::LeftDown: HandlePress(entryAtPointer()); return true;
+    case YSystemEvent::MouseMove: SelectItem(entryAtPointer()); return true;
     case YSystemEvent::MouseLeave:
         if (!IsFocused() && !openMode_)
             SelectItem(-1);
@@ -155,11 +152,8 @@ bool YMenuBar::HandleMouseEvent(const YSystemEvent& event) {
         openMode_ = false;
         SelectItem(-1);
         break;
-    case YSystemEvent::MenuClosed:
-        HandleMenuClosed(YModalValue(event.code));
-        return true;
-    default:
-        break;
+    case YSystemEvent::MenuClosed: HandleMenuClosed(YModalValue(event.code)); return true;
+    default: break;
     }
     return YControl::HandleMouseEvent(event);
 }

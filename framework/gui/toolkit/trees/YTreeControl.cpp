@@ -5,7 +5,8 @@
 #include "gui/toolkit/lists/YItemScrollBar.h"
 #include "gui/toolkit/scrolling/YScrollBar.h"
 
-YTreeControl::YTreeControl(YControl* parent, const YString& id) : YControl(parent, id), scrollBar_(CreateItemScrollBar(*this)) {
+YTreeControl::YTreeControl(YControl* parent, const YString& id)
+    : YControl(parent, id), scrollBar_(CreateItemScrollBar(*this)) {
     SetControlType(YControlType::TreeControl);
     scrollBar_.changeEvent.Add(this, [this] { SetFirstVisibleItem(GetItemByIndex(scrollBar_.GetScrollPosition())); });
     SetSizeByStyle();

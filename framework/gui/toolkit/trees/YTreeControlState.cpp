@@ -131,8 +131,10 @@ void YTreeControl::AppendHelp(YXMLItem& collector) const {
     collector.SetAttribute("controlname", TranslateString("Tree-control"));
     DescribeGestures(
         collector,
-        {"<control>Left mouse button</control> selects an item. If you click on a check-box, the item will be checked/unchecked.",
-         "<control>Mouse-wheel</control>, <control>up</control> and <control>down</control> arrow keys, <control>page-up</control> and <control>page-down</control> move the selection.",
+        {"<control>Left mouse button</control> selects an item. If you click on a check-box, the item will be "
+         "checked/unchecked.",
+         "<control>Mouse-wheel</control>, <control>up</control> and <control>down</control> arrow keys, "
+         "<control>page-up</control> and <control>page-down</control> move the selection.",
          "<control>Enter</control> opens/closes selected item.",
          "<control>Space</control> checks or unchecks selected item.",
          "<control>Home</control> key selects the topmost item, <control>End</control> selects the last one."});

@@ -144,7 +144,8 @@ void YOffscreenWindowSystem::SetFocus(YOffscreenWindow* window) {
     if (previous == window)
         return;
     if (previous)
-        GetListener().Dispatch([&] { previous->listener_.OnNativeFocus(false, window ? &window->listener_ : nullptr); });
+        GetListener().Dispatch(
+            [&] { previous->listener_.OnNativeFocus(false, window ? &window->listener_ : nullptr); });
     if (window && focused_ == window)
         GetListener().Dispatch([&] { window->listener_.OnNativeFocus(true, nullptr); });
 }

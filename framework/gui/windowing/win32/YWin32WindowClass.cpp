@@ -8,7 +8,8 @@ constexpr UINT_PTR kTickTimer = 1;
 }
 
 YWin32WindowClass::YWin32WindowClass(YWindowSystem::Listener& dispatcher)
-    : dispatcher_(dispatcher), name_("YWindow" + YString::FromUnsigned(reinterpret_cast<uintptr_t>(this), 16, 8, u'0')) {
+    : dispatcher_(dispatcher),
+      name_("YWindow" + YString::FromUnsigned(reinterpret_cast<uintptr_t>(this), 16, 8, u'0')) {
     WNDCLASSEXW description{};
     description.cbSize = sizeof description;
     description.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC;

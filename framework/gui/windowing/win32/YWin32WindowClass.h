@@ -35,7 +35,9 @@ public:
     void SetTicking(bool ticking);
     /// The call may destroy this object.
     void Dispatch(const std::function<void()>& handleMessage) const { dispatcher_.Dispatch(handleMessage); }
-    HCURSOR GetCursor(const std::shared_ptr<const YCursor::Picture>& picture) { return cursors_.Get(picture).GetHandle(); }
+    HCURSOR GetCursor(const std::shared_ptr<const YCursor::Picture>& picture) {
+        return cursors_.Get(picture).GetHandle();
+    }
 
 private:
     struct Ticker final : Handler {

@@ -11,9 +11,10 @@ namespace {
 
 /// In the order of the messages from WM_MOUSEMOVE to WM_MOUSEWHEEL.
 constexpr YSystemEvent::Kind kMouseKinds[] = {
-    YSystemEvent::MouseMove, YSystemEvent::LeftDown,          YSystemEvent::LeftUp,           YSystemEvent::LeftDoubleClick,
-    YSystemEvent::RightDown, YSystemEvent::RightUp,           YSystemEvent::RightDoubleClick, YSystemEvent::MiddleDown,
-    YSystemEvent::MiddleUp,  YSystemEvent::MiddleDoubleClick, YSystemEvent::MouseWheel};
+    YSystemEvent::MouseMove,         YSystemEvent::LeftDown,   YSystemEvent::LeftUp,
+    YSystemEvent::LeftDoubleClick,   YSystemEvent::RightDown,  YSystemEvent::RightUp,
+    YSystemEvent::RightDoubleClick,  YSystemEvent::MiddleDown, YSystemEvent::MiddleUp,
+    YSystemEvent::MiddleDoubleClick, YSystemEvent::MouseWheel};
 
 /// The buttons and modifiers as they were when the message at hand was posted.
 uint8_t GetMessageButtons(WPARAM mouseKeys) {
@@ -55,12 +56,9 @@ std::optional<LRESULT> ResultOf(bool handled) {
 
 std::optional<LRESULT> YWin32Window::HandleMessage(UINT message, WPARAM first, LPARAM second) {
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_NCHITTEST:
-        return HTCLIENT;
-    case WM_HELP:
-        return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_NCHITTEST: return HTCLIENT;
+    case WM_HELP: return 0;
     case WM_SETCURSOR:
         // Left to the system, the host's window would set its own cursor before every move.
         ::SetCursor(cursor_ ? class_.GetCursor(cursor_) : LoadCursor(nullptr, IDC_ARROW));
@@ -77,25 +75,14 @@ std::optional<LRESULT> YWin32Window::Translate(UINT message, WPARAM first, LPARA
 
     switch (message) {
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        return ResultOf(HandleKey(YSystemEvent::KeyDown, first));
+    case WM_SYSKEYDOWN: return ResultOf(HandleKey(YSystemEvent::KeyDown, first));
     case WM_KEYUP:
-    case WM_SYSKEYUP:
-        return ResultOf(HandleKey(YSystemEvent::KeyUp, first));
-    case WM_CHAR:
-        return ResultOf(HandleKey(YSystemEvent::Character, first));
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_SIZE:
-        HandleSize(first, {LOWORD(second), HIWORD(second)});
-        return 0;
-    case WM_SIZING:
-        LimitSizing(*reinterpret_cast<RECT*>(second));
-        return 0;
-    case WM_SETFOCUS:
-        listener_.OnNativeFocus(true, nullptr);
-        return 0;
+    case WM_SYSKEYUP: return ResultOf(HandleKey(YSystemEvent::KeyUp, first));
+    case WM_CHAR: return ResultOf(HandleKey(YSystemEvent::Character, first));
+    case WM_PAINT: Paint(); return 0;
+    case WM_SIZE: HandleSize(first, {LOWORD(second), HIWORD(second)}); return 0;
+    case WM_SIZING: LimitSizing(*reinterpret_cast<RECT*>(second)); return 0;
+    case WM_SETFOCUS: listener_.OnNativeFocus(true, nullptr); return 0;
     case WM_KILLFOCUS: {
         auto* other = static_cast<YWin32Window*>(class_.Find(reinterpret_cast<HWND>(first)));
         listener_.OnNativeFocus(false, other ? &other->listener_ : nullptr);
@@ -109,20 +96,15 @@ std::optional<LRESULT> YWin32Window::Translate(UINT message, WPARAM first, LPARA
         if (reinterpret_cast<HWND>(second) != window_)
             listener_.OnNativeCaptureLost();
         return 0;
-    case WM_DROPFILES:
-        HandleDrop(first);
-        return 0;
-    case WM_CLOSE:
-        listener_.OnNativeClose();
-        return 0;
+    case WM_DROPFILES: HandleDrop(first); return 0;
+    case WM_CLOSE: listener_.OnNativeClose(); return 0;
     case WM_DESTROY:
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         window_ = parent_ = nullptr;
         tracksLeave_ = false;
         listener_.OnNativeDestroyed();
         return 0;
-    default:
-        return {};
+    default: return {};
     }
 }
 

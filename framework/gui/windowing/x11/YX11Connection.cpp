@@ -42,7 +42,8 @@ YX11Cursor::YX11Cursor(const YCursor::Picture& picture, Display* display) : disp
     const Pixmap source = XCreateBitmapFromData(display, DefaultRootWindow(display), lightBits.data(), width, height);
     const Pixmap mask = XCreateBitmapFromData(display, DefaultRootWindow(display), opaqueBits.data(), width, height);
     XColor foreground = light.Get(), background = dark.Get();
-    cursor_ = XCreatePixmapCursor(display, source, mask, &foreground, &background, picture.hotspot.x, picture.hotspot.y);
+    cursor_ =
+        XCreatePixmapCursor(display, source, mask, &foreground, &background, picture.hotspot.x, picture.hotspot.y);
     XFreePixmap(display, source);
     XFreePixmap(display, mask);
 }

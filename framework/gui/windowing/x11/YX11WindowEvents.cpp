@@ -21,7 +21,10 @@ constexpr struct {
 };
 
 uint8_t GetModifierBit(int key) {
-    return key == YKey::Shift ? YButtons::Shift : key == YKey::Ctrl ? YButtons::Ctrl : key == YKey::Alt ? YButtons::Alt : 0;
+    return key == YKey::Shift  ? YButtons::Shift
+           : key == YKey::Ctrl ? YButtons::Ctrl
+           : key == YKey::Alt  ? YButtons::Alt
+                               : 0;
 }
 
 YString DecodePercents(std::string_view text) {
@@ -75,24 +78,18 @@ void YX11Window::HandleEvent(XEvent& event) {
         return invalid_.Add(
             YRect::FromSize({event.xexpose.x, event.xexpose.y}, {event.xexpose.width, event.xexpose.height}));
     case ButtonPress:
-    case ButtonRelease:
-        return HandleButton(event.xbutton);
-    case MotionNotify:
-        return HandleMotion(event.xmotion);
+    case ButtonRelease: return HandleButton(event.xbutton);
+    case MotionNotify: return HandleMotion(event.xmotion);
     case LeaveNotify:
         if (event.xcrossing.mode != NotifyGrab && connection_.captured != this)
             listener_.OnNativeInput({.kind = YSystemEvent::MouseLeave});
         return;
     case KeyPress:
-    case KeyRelease:
-        return HandleKey(event.xkey);
+    case KeyRelease: return HandleKey(event.xkey);
     case FocusIn:
-    case FocusOut:
-        return HandleFocusChange();
-    case ConfigureNotify:
-        return HandleConfigure();
-    case ClientMessage:
-        return HandleMessage(event.xclient);
+    case FocusOut: return HandleFocusChange();
+    case ConfigureNotify: return HandleConfigure();
+    case ClientMessage: return HandleMessage(event.xclient);
     case DestroyNotify:
         shown_ = mapped_ = embedded_ = false;
         Release();
@@ -123,7 +120,8 @@ void YX11Window::HandleButton(const XButtonEvent& source) {
     if (down) {
         const Click click{source.button, source.time, {source.x_root, source.y_root}};
         const YPoint moved = click.position - lastClick_.position;
-        const bool twice = click.button == lastClick_.button && click.time - lastClick_.time <= kDoubleClickMilliseconds &&
+        const bool twice = click.button == lastClick_.button &&
+                           click.time - lastClick_.time <= kDoubleClickMilliseconds &&
                            std::abs(moved.x) <= kDoubleClickPixels && std::abs(moved.y) <= kDoubleClickPixels;
         lastClick_ = twice ? Click() : click;
         if (twice)
@@ -208,8 +206,8 @@ void YX11Window::HandleMessage(const XClientMessageEvent& message) {
 void YX11Window::HandleDrop(Window source, Time time) {
     std::vector<YString> paths;
     if (listener_.GetTraits().acceptFiles)
-        if (const auto list =
-                connection_.clipboard.Request(display_.GetAtom("XdndSelection"), display_.GetAtom("text/uri-list"), time))
+        if (const auto list = connection_.clipboard.Request(display_.GetAtom("XdndSelection"),
+                                                            display_.GetAtom("text/uri-list"), time))
             paths = ParseFileList({reinterpret_cast<const char*>(list->data()), list->size()});
     // Answered first, as taking the files may open a dialog.
     display_.SendMessage(source, source, "XdndFinished",

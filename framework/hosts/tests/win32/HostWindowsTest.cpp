@@ -7,7 +7,8 @@ namespace {
 
 HWND Nest(const wchar_t* className, HWND parent, int side) {
     CLIENTCREATESTRUCT client{};
-    return CreateWindowW(className, L"", parent ? WS_CHILD : WS_POPUP, 0, 0, side, side, parent, nullptr, nullptr, &client);
+    return CreateWindowW(className, L"", parent ? WS_CHILD : WS_POPUP, 0, 0, side, side, parent, nullptr, nullptr,
+                         &client);
 }
 
 LONG WidthOf(HWND window) {

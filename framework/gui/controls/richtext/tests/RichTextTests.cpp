@@ -66,7 +66,7 @@ TEST(RichText, DifferentMarkUpWithTheSameMeaningLooksTheSame) {
     EXPECT_TRUE(page.Render("<cred>a") != page.Render("a"));
     EXPECT_TRUE(page.Render("<alpha value=100>a") != page.Render("a"));
     for (const auto& [markup, same] : cases)
-            EXPECT_TRUE(page.Render(markup) == page.Render(same)) << markup;
+        EXPECT_TRUE(page.Render(markup) == page.Render(same)) << markup;
 }
 
 TEST(RichText, ARunLooksLikePlainTextInItsFont) {
@@ -107,7 +107,8 @@ TEST(RichText, PlacesCellsAndObjects) {
         {"<tr height=20><td></td><td></td><td fill=00FF00></td></tr>", kGreen, {198, 0, 299, 19}},
         {"<tr height=20><td width=50%></td><td fill=00FF00></td><td></td></tr>", kGreen, {150, 0, 224, 19}},
         {"<tr height=100% padding=5 cellspaces=10><td width=MaxStdIconSizeX padding=3></td><td fill=00FF00>",
-         kGreen, {51, 5, 294, 94}},
+         kGreen,
+         {51, 5, 294, 94}},
         {"<tr height=10><td autosize=1 fill=00FF00><img icon=ok></td><td>", kGreen, {0, 0, 16, 10}},
         {"<tr height=41><td valign=bottom><img icon=ok>", kBlue, {2, 32, 10, 38}},
         {"<tr height=41><td valign=center><right><img icon=ok>", kBlue, {289, 17, 297, 23}},

@@ -4,7 +4,8 @@
 
 namespace YTest {
 
-Desktop::Desktop(std::shared_ptr<YStyle> style, YSize size) : Screen(size), previousStyle_(YStyle::GetDefault()), previousHooks_(YDialogHooks::Get()) {
+Desktop::Desktop(std::shared_ptr<YStyle> style, YSize size)
+    : Screen(size), previousStyle_(YStyle::GetDefault()), previousHooks_(YDialogHooks::Get()) {
     YStyle::SetDefault(std::move(style));
 }
 

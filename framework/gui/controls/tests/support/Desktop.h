@@ -25,11 +25,17 @@ public:
     static void Load(YControl& control, const YString& xml);
 
     using Screen::Click;
-    void Click(const YControl& control, Button button = Button::Left, uint8_t modifiers = 0) { Click(At(control), button, modifiers); }
+    void Click(const YControl& control, Button button = Button::Left, uint8_t modifiers = 0) {
+        Click(At(control), button, modifiers);
+    }
     using Screen::Drag;
-    void Drag(const YControl& control, YPoint by, Button button = Button::Left, uint8_t modifiers = 0) { Drag(At(control), At(control) + by, button, modifiers); }
+    void Drag(const YControl& control, YPoint by, Button button = Button::Left, uint8_t modifiers = 0) {
+        Drag(At(control), At(control) + by, button, modifiers);
+    }
     using Screen::Screenshot;
-    YBitmap Screenshot(const YControl& control) { return Screenshot(control.GetRect().Moved(control.GetScreenPosition())); }
+    YBitmap Screenshot(const YControl& control) {
+        return Screenshot(control.GetRect().Moved(control.GetScreenPosition()));
+    }
     bool ShowsCursor(YStdCursor cursor) const;
 
 private:

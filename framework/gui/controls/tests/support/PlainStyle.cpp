@@ -11,9 +11,13 @@ namespace {
 
 using enum YControlType;
 
-constexpr YColor kColors[kStdColorCount] = {YColor(0xFFF0F0F0), YColor(0xFFA0A8B0), YColor(0xFF40A0FF), YColor(0xFFC0C0C0), YColor(0xFF101010), YColor(0xFFFF4040), YColor(0xFF40E040), YColor(0xFF4060FF)};
+constexpr YColor kColors[kStdColorCount] = {YColor(0xFFF0F0F0), YColor(0xFFA0A8B0), YColor(0xFF40A0FF),
+                                            YColor(0xFFC0C0C0), YColor(0xFF101010), YColor(0xFFFF4040),
+                                            YColor(0xFF40E040), YColor(0xFF4060FF)};
 
-bool HasCaption(const YControl& control) { return control.GetCaptionType() != YCaptionType::None; }
+bool HasCaption(const YControl& control) {
+    return control.GetCaptionType() != YCaptionType::None;
+}
 
 /// The icon's number, as a row of bars.
 YBitmap MakeIcon(int number) {
@@ -26,11 +30,15 @@ YBitmap MakeIcon(int number) {
 
 } // namespace
 
-PlainStyle::PlainStyle() : bitmap_({32, 32}, kColors[size_t(YStdColor::Highlight)]), cursors_(size_t(kStdCursors.GetCount())) {
+PlainStyle::PlainStyle()
+    : bitmap_({32, 32}, kColors[size_t(YStdColor::Highlight)]), cursors_(size_t(kStdCursors.GetCount())) {
     using enum YStdSize;
-    for (YStdSize metric : {DefLayoutSpace, XSpaceInContent, YSpaceInContent, TabSetLeftSize, TabSetRightSize, MenuBarLeftSize, MenuBarRightSize, HSplitterSize, VSplitterSize, WindowBorderSizeX, WindowBorderSizeY})
+    for (YStdSize metric :
+         {DefLayoutSpace, XSpaceInContent, YSpaceInContent, TabSetLeftSize, TabSetRightSize, MenuBarLeftSize,
+          MenuBarRightSize, HSplitterSize, VSplitterSize, WindowBorderSizeX, WindowBorderSizeY})
         Metric(metric) = 4;
-    for (YStdSize metric : {ListBoxItemCheckBoxSize, TreeItemCheckBoxSize, CheckBoxIconSize, MaxStdIconSizeX, MaxStdIconSizeY})
+    for (YStdSize metric :
+         {ListBoxItemCheckBoxSize, TreeItemCheckBoxSize, CheckBoxIconSize, MaxStdIconSizeX, MaxStdIconSizeY})
         Metric(metric) = kIconSize;
     Metric(XBorderInContent) = Metric(YBorderInContent) = 1;
     Metric(DefaultListBoxItemHeight) = Metric(DefaultTreeItemHeight) = 20;
@@ -51,7 +59,8 @@ YColor PlainStyle::GetColor(YStdColor color, const YControl* control, YDrawState
     const YColor base = kColors[size_t(color)];
     if (!control)
         return base;
-    return (control->invertedColors ? base.Inverted() : base).WithOpacity(GetMetric(state.enabled ? YStdSize::AlphaEnabled : YStdSize::AlphaDisabled));
+    return (control->invertedColors ? base.Inverted() : base)
+        .WithOpacity(GetMetric(state.enabled ? YStdSize::AlphaEnabled : YStdSize::AlphaDisabled));
 }
 
 int PlainStyle::GetBorder(const YControl& control) const {
@@ -69,7 +78,9 @@ int PlainStyle::GetBorder(const YControl& control) const {
     }
 }
 
-int PlainStyle::GetTop(const YControl& control) const { return HasCaption(control) ? kCaptionHeight : GetBorder(control); }
+int PlainStyle::GetTop(const YControl& control) const {
+    return HasCaption(control) ? kCaptionHeight : GetBorder(control);
+}
 
 YRect PlainStyle::PlaceCaption(const YControl& control, YRect rect) const {
     if (HasCaption(control))
@@ -113,7 +124,9 @@ void PlainStyle::PrepareControl(YControl& control) {
         YCaptionBar::Remove(control);
 }
 
-void PlainStyle::ReleaseControl(YControl& control) { YCaptionBar::Remove(control); }
+void PlainStyle::ReleaseControl(YControl& control) {
+    YCaptionBar::Remove(control);
+}
 
 void PlainStyle::PaintControl(const YControl& control, YDrawer& drawer) const {
     const YControlType type = control.GetControlType();
@@ -137,19 +150,26 @@ void PlainStyle::PaintValue(const YControl& control, YDrawer& drawer) const {
     const YRect rect = control.GetRect();
     switch (control.GetControlType()) {
     case Tracker:
-    case ProgressBar: drawer.FillRectangle({int(rect.right * face.from), 0, int(rect.right * face.to), rect.bottom}, kPressedColor); break;
+    case ProgressBar:
+        drawer.FillRectangle({int(rect.right * face.from), 0, int(rect.right * face.to), rect.bottom}, kPressedColor);
+        break;
     case Rotator:
     case Knob: {
         const int radius = std::min(rect.right, rect.bottom) / 2;
         const double angle = std::numbers::pi * (1.5 * face.to - 0.25);
         drawer.Circle({radius, radius}, radius, drawer.GetColor(YStdColor::Shape));
         drawer.MoveTo({radius, radius});
-        drawer.LineTo({int(radius * (1 - std::cos(angle))), int(radius * (1 - std::sin(angle)))}, drawer.GetColor(YStdColor::Highlight));
+        drawer.LineTo({int(radius * (1 - std::cos(angle))), int(radius * (1 - std::sin(angle)))},
+                      drawer.GetColor(YStdColor::Highlight));
         break;
     }
     case HScrollBar:
-    case VScrollBar: drawer.FillRectangle(control.GetLocator(kArrowSize, kArrowSize), drawer.GetColor(YStdColor::Shape)); break;
-    case CheckBox: DrawCheckIcon(control, drawer, face.check, AlignInRect({kIconSize, kIconSize}, rect, YAlignment::Left)); break;
+    case VScrollBar:
+        drawer.FillRectangle(control.GetLocator(kArrowSize, kArrowSize), drawer.GetColor(YStdColor::Shape));
+        break;
+    case CheckBox:
+        DrawCheckIcon(control, drawer, face.check, AlignInRect({kIconSize, kIconSize}, rect, YAlignment::Left));
+        break;
     default: break;
     }
 }
@@ -157,7 +177,8 @@ void PlainStyle::PaintValue(const YControl& control, YDrawer& drawer) const {
 void PlainStyle::DrawCheckIcon(const YControl&, YDrawer& drawer, YCheckBoxState state, const YRect& rect) const {
     drawer.Rectangle(rect, drawer.GetColor(YStdColor::Shape));
     if (state != YCheckBoxState::Off)
-        drawer.FillRectangle(rect.Inset(3, 3), drawer.GetColor(state == YCheckBoxState::On ? YStdColor::Highlight : YStdColor::Shape));
+        drawer.FillRectangle(rect.Inset(3, 3),
+                             drawer.GetColor(state == YCheckBoxState::On ? YStdColor::Highlight : YStdColor::Shape));
 }
 
 void PlainStyle::DrawListItem(const YControl&, YDrawer& drawer, const YRect& rect, ItemState item) const {
@@ -167,7 +188,8 @@ void PlainStyle::DrawListItem(const YControl&, YDrawer& drawer, const YRect& rec
         drawer.Rectangle(rect, drawer.GetColor(YStdColor::Highlight));
 }
 
-void PlainStyle::DrawTreeExpander(const YControl& control, YDrawer& drawer, const YRect& rect, YPoint, bool open) const {
+void PlainStyle::DrawTreeExpander(const YControl& control, YDrawer& drawer, const YRect& rect, YPoint,
+                                  bool open) const {
     DrawCheckIcon(control, drawer, open ? YCheckBoxState::Off : YCheckBoxState::Grayed, rect);
 }
 
@@ -180,7 +202,8 @@ void PlainStyle::DrawTab(const YControl&, YDrawer& drawer, const YRect& rect, bo
     drawer.FillRectangle(rect, selected ? kPressedColor : kPanelColor);
 }
 
-void PlainStyle::DrawMenuBarItem(const YControl& control, YDrawer& drawer, const YRect& rect, bool selected, bool) const {
+void PlainStyle::DrawMenuBarItem(const YControl& control, YDrawer& drawer, const YRect& rect, bool selected,
+                                 bool) const {
     DrawTab(control, drawer, rect, selected);
 }
 

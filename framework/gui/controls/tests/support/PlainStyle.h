@@ -36,7 +36,9 @@ public:
 
     YRect PlaceCaption(const YControl& control, YRect rect) const override;
     int AddBorder(const YControl& control, YAxis, int length) const override { return length + 2 * GetBorder(control); }
-    int RemoveBorder(const YControl& control, YAxis, int length) const override { return length - 2 * GetBorder(control); }
+    int RemoveBorder(const YControl& control, YAxis, int length) const override {
+        return length - 2 * GetBorder(control);
+    }
     Rects GetClientRects(const YControl& control) const override;
     bool IsInCaption(const YControl& control, YPoint point) const override { return point.y < GetTop(control); }
     YSize GetMinimalContentSize(const YControl& control) const override;
@@ -54,10 +56,12 @@ public:
 
     void DrawCheckIcon(const YControl&, YDrawer& drawer, YCheckBoxState state, const YRect& rect) const override;
     void DrawListItem(const YControl&, YDrawer& drawer, const YRect& rect, ItemState item) const override;
-    void DrawTreeExpander(const YControl& control, YDrawer& drawer, const YRect& rect, YPoint, bool open) const override;
+    void DrawTreeExpander(const YControl& control, YDrawer& drawer, const YRect& rect, YPoint,
+                          bool open) const override;
     void DrawTreeLines(const YControl&, YDrawer& drawer, YPoint from, YPoint to) const override;
     void DrawTab(const YControl&, YDrawer& drawer, const YRect& rect, bool selected) const override;
-    void DrawMenuBarItem(const YControl& control, YDrawer& drawer, const YRect& rect, bool selected, bool) const override;
+    void DrawMenuBarItem(const YControl& control, YDrawer& drawer, const YRect& rect, bool selected,
+                         bool) const override;
     void DrawSplitter(const YControl&, YDrawer& drawer, const YRect& rect, bool, bool dragging) const override;
 
 private:

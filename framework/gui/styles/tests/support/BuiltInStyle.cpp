@@ -5,7 +5,8 @@
 
 namespace YTest {
 
-std::shared_ptr<YTexturedStyle> BuiltInStyle(const YString& name, double size, const std::array<const char*, 4>& mainColors) {
+std::shared_ptr<YTexturedStyle> BuiltInStyle(const YString& name, double size,
+                                             const std::array<const char*, 4>& mainColors) {
     YXMLItem settings;
     settings.SetAttribute("Style", name);
     YStyleSettings{.resizeX = size, .resizeY = size}.WriteResizeFactors(settings);

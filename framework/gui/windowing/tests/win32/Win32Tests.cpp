@@ -23,8 +23,8 @@ struct Win32 : testing::Test {
 
     static HWND HandleOf(RecordingWindow& window) { return static_cast<HWND>(window->GetWindowHandle()); }
 
-    HWND host = CreateWindowW(L"STATIC", L"Host", WS_POPUP | WS_VISIBLE, 100, 50, 300, 200, nullptr, nullptr, nullptr,
-                              nullptr);
+    HWND host =
+        CreateWindowW(L"STATIC", L"Host", WS_POPUP | WS_VISIBLE, 100, 50, 300, 200, nullptr, nullptr, nullptr, nullptr);
 };
 
 TEST_F(Win32, AnEmbeddedEditorGetsMouseAndKeys) {
