@@ -165,7 +165,7 @@ YBitmap YPNGFile::Read(YStream& stream) {
         // Text and profile chunks are of no use here, and can inflate to any size.
         png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
         png_read_info(png, codec.info);
-        png_set_strip_16(png);
+        png_set_scale_16(png); // Rounds, where stripping the low byte would truncate.
     });
     const YSize size{int(png_get_image_width(png, codec.info)), int(png_get_image_height(png, codec.info))};
     YFileContents::CheckImageSize(size);

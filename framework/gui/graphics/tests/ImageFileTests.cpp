@@ -7,6 +7,8 @@
 #include "tests/support/SourcePath.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <cstdlib>
+
 namespace {
 
 YBytes Fixture(const std::string& name) {
@@ -52,6 +54,99 @@ TEST(ImageFiles, ReadsEveryKindThatImageMagickWritesAndSavesItUnchanged) {
         reloaded.LoadPNG(folder.Path("saved.png"));
         EXPECT_TRUE(std::ranges::equal(reloaded.GetPixels(), bitmap.GetPixels()));
         EXPECT_EQ(reloaded.IsIndexed(), bitmap.IsIndexed());
+    }
+}
+
+/// ImageMagick, where it is installed: runs `arguments` in `folder`.
+bool RunImageMagick(const YTest::TemporaryFolder& folder, const std::string& arguments) {
+#ifdef _WIN32
+    // Windows has a "convert" of its own, which converts disks.
+    (void)folder, (void)arguments;
+    return false;
+#else
+    return std::system(("cd '" + folder.Path() + "' && convert " + arguments + " 2>/dev/null").c_str()) == 0;
+#endif
+}
+
+/// The image as ImageMagick decodes it: 8-bit R, G, B, A, with the colour of transparent pixels dropped.
+std::vector<YColor> DecodedByImageMagick(const YTest::TemporaryFolder& folder, const std::string& name) {
+    // ImageMagick keeps the rows of a TGA as stored and notes their order, which -auto-orient applies.
+    if (!RunImageMagick(folder, name + " -auto-orient -depth 8 rgba:decoded.rgba"))
+        return {};
+    const YBytes bytes = YFile::Load(folder.Path("decoded.rgba"));
+    std::vector<YColor> pixels;
+    for (size_t i = 0; i + 3 < bytes.size(); i += 4)
+        pixels.push_back(Visible(YColor::FromRGB(bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3])));
+    return pixels;
+}
+
+std::vector<YColor> VisiblePixels(const YBitmap& bitmap) {
+    std::vector<YColor> pixels;
+    std::ranges::transform(bitmap.GetPixels(), std::back_inserter(pixels), Visible);
+    return pixels;
+}
+
+TEST(ImageFiles, AgreeWithImageMagickBothWays) {
+    const YTest::TemporaryFolder folder;
+    if (!RunImageMagick(folder, "-version >/dev/null"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+
+    // Translucent and opaque stripes, with every level of each channel somewhere.
+    YBitmap picture({37, 23});
+    for (int i = 0; i < 37 * 23; ++i)
+        picture.EditPixels()[size_t(i)] =
+            YColor::FromRGB(i * 7 % 256, i * 13 % 256, i % 256, i % 5 ? 255 : i * 3 % 256);
+    picture.SavePNG(folder.Path("ours.png"));
+    EXPECT_EQ(DecodedByImageMagick(folder, "ours.png"), VisiblePixels(picture));
+
+    YBitmap::Palette palette;
+    for (int i = 0; i < 256; ++i)
+        palette[size_t(i)] = YColor::FromRGB(i, 255 - i, i / 2, i < 3 ? 128 : 255);
+    std::vector<uint8_t> indices(37 * 23);
+    for (size_t i = 0; i < indices.size(); ++i)
+        indices[i] = uint8_t(i * 11);
+    YBitmap indexed;
+    indexed.CreateIndexed({37, 23}, palette, indices);
+    indexed.SavePNG(folder.Path("indexed.png"));
+    EXPECT_EQ(DecodedByImageMagick(folder, "indexed.png"), VisiblePixels(indexed));
+
+    // Every form that ImageMagick writes of the same picture reads as ImageMagick itself reads it.
+    const std::pair<std::string, std::string> written[] = {
+        {"", "rgba.png"},
+        {"-depth 16", "rgba-16.png"},
+        {"-interlace PNG", "interlaced.png"},
+        {"-alpha off", "PNG24:rgb.png"},
+        {"-alpha off -depth 16", "PNG48:rgb-16.png"},
+        {"-colorspace Gray", "grey-alpha.png"},
+        {"-alpha off -colorspace Gray -depth 4", "grey-4.png"},
+        {"-alpha off -colorspace Gray -depth 16 -interlace PNG", "grey-16-interlaced.png"},
+        {"-colors 12", "PNG8:palette.png"},
+        {"-alpha off -colors 2 -depth 1", "palette-1.png"},
+        {"", "rgba.tga"},
+        {"-compress RLE", "rgba-rle.tga"},
+        {"-alpha off", "rgb.tga"},
+        {"-alpha off -orient TopLeft -compress RLE", "rgb-top-rle.tga"},
+        {"-alpha off -colorspace Gray", "grey.tga"},
+        {"-alpha off -type Palette", "palette.tga"},
+        {"-alpha off -type Palette -compress RLE", "palette-rle.tga"},
+    };
+    for (const auto& [options, target] : written) {
+        SCOPED_TRACE(target);
+        const std::string name = target.substr(target.find(':') + 1);
+        ASSERT_TRUE(RunImageMagick(folder, "ours.png " + options + " " + target));
+        const std::vector<YColor> reference = DecodedByImageMagick(folder, name);
+        YBitmap bitmap;
+        bitmap.LoadFromMemory(YFile::Load(folder.Path(name)));
+        ASSERT_EQ(bitmap.GetSize(), picture.GetSize());
+        const std::vector<YColor> pixels = VisiblePixels(bitmap);
+        ASSERT_EQ(pixels.size(), reference.size());
+        // 16-bit samples are rounded to 8 bits, where ImageMagick at times drops the low byte.
+        const int tolerance = name.find("-16") != name.npos ? 1 : 0;
+        for (size_t i = 0; i < pixels.size(); ++i)
+            for (const auto channel : {&YColor::Red, &YColor::Green, &YColor::Blue, &YColor::Alpha})
+                ASSERT_LE(std::abs((pixels[i].*channel)() - (reference[i].*channel)()), tolerance)
+                    << "pixel " << i << ": " << pixels[i].ToHexString().ToUTF8() << " against "
+                    << reference[i].ToHexString().ToUTF8();
     }
 }
 
