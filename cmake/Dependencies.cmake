@@ -40,6 +40,8 @@ else()
     tavolin_dependency(xext HEADER X11/extensions/shape.h LIBRARY Xext)
     tavolin_dependency(xinerama HEADER X11/extensions/Xinerama.h LIBRARY Xinerama)
     tavolin_dependency(benchmark HEADER benchmark/benchmark.h LIBRARY benchmark)
+    # Only for the test that a stock parser reads what our XML writer writes.
+    tavolin_dependency(expat HEADER expat.h LIBRARY expat)
     set(TAVOLIN_SYSTEM_LIBRARIES Threads::Threads ${CMAKE_DL_LIBS})
     set(TAVOLIN_WINDOW_LIBRARIES deps::x11 deps::xext deps::xinerama)
 endif()
