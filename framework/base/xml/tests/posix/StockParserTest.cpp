@@ -41,9 +41,9 @@ private:
 
     YString MakeText() {
         static constexpr std::u16string_view pieces[] = {
-            u"a",  u" ",  u"  ",      u"<",      u">",      u"&",      u"\"",     u"'",       u"]]>",
-            u"\n", u"\r", u"\t",      u"\x01",   u"\x1F",   u"\x7F",   u"\x85",   u"\u00E9",  u"\u2028",
-            u"\uFFFE", u"\uFFFF", u"\uFDD0", u"\xD800", u"\xDFFF", u"\U0001F3B5", u"&amp;", u"&#10;", u"-->"};
+            u"a",      u" ",      u"  ",     u"<",      u">",      u"&",          u"\"",    u"'",      u"]]>",
+            u"\n",     u"\r",     u"\t",     u"\x01",   u"\x1F",   u"\x7F",       u"\x85",  u"\u00E9", u"\u2028",
+            u"\uFFFE", u"\uFFFF", u"\uFDD0", u"\xD800", u"\xDFFF", u"\U0001F3B5", u"&amp;", u"&#10;",  u"-->"};
         std::u16string text;
         for (int i = Below(12); i-- > 0;)
             text += pieces[Below(std::size(pieces))];
@@ -62,7 +62,7 @@ public:
     /// Null when the parser refuses the document; the reason goes to `error`.
     std::unique_ptr<YXMLItem> Read(const YBytes& document, std::string& error) {
         const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
-                                                                                 XML_ParserFree);
+                                                                                  XML_ParserFree);
         XML_SetUserData(parser.get(), this);
         XML_SetElementHandler(parser.get(), &StockReader::OnStart, &StockReader::OnEnd);
         XML_SetCharacterDataHandler(parser.get(), &StockReader::OnText);
