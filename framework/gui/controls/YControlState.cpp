@@ -22,13 +22,14 @@ YString ToXMLName(const YString& id) {
     return name;
 }
 
-/// Moves a stored rectangle onto its screen; nothing when it lies far from every screen.
+/// Moves a stored rectangle into the work area of its screen; nothing when it lies wholly outside, as when that
+/// screen has gone.
 std::optional<YRect> FitOnScreen(YPoint position, YSize size) {
     const YPoint center = position + YPoint{size.width / 2, size.height / 2};
     const YRect screen = YWindows::CreateInstance().GetWorkArea(center);
     for (YAxis axis : kAxes) {
         const int64_t room = Along(screen.Size(), axis), length = Along(size, axis), low = Along(position, axis);
-        if (low < Low(screen, axis) - room || low + length - 1 >= Low(screen, axis) + 2 * room)
+        if (low + length - 1 < Low(screen, axis) || low > High(screen, axis))
             return {};
         Along(position, axis) =
             int(std::max<int64_t>(std::min(low, High(screen, axis) + 1 - length), Low(screen, axis)));

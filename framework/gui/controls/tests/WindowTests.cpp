@@ -163,7 +163,9 @@ TEST_F(Windows, StateSurvivesInUnnamedAndOddlyNamedControls) {
 TEST_F(Windows, AStoredPlaceIsBroughtOntoTheScreenOrIgnored) {
     const YRect centered = YRect::FromSize({855, 475}, {208, 128});
     const std::pair<const char*, YRect> cases[] = {
-        {R"(<s windowposx="3000" windowposy="100" windowsizex="400" windowsizey="300"/>)", {1520, 100, 1919, 399}},
+        {R"(<s windowposx="1800" windowposy="100" windowsizex="400" windowsizey="300"/>)", {1520, 100, 1919, 399}},
+        {R"(<s windowposx="1920" windowposy="100" windowsizex="400" windowsizey="300"/>)", centered},
+        {R"(<s windowposx="100" windowposy="-300" windowsizex="400" windowsizey="300"/>)", centered},
         {R"(<s windowposx="-50" windowposy="-50" windowsizex="3000" windowsizey="-7"/>)", {0, 0, 1919, 127}},
         {R"(<s windowposx="3500" windowposy="100" windowsizex="400"/>)", centered},
         {R"(<s windowposx="2147483646" windowsizex="2147483647"/>)", centered},

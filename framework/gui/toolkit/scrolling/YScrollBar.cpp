@@ -61,9 +61,10 @@ void YScrollBar::LoadFromXML(const YXMLItem& element) {
     YControl::LoadFromXML(element);
     minimum_ = element.GetAttributeInt("mmin", minimum_);
     maximum_ = element.GetAttributeInt("mmax", maximum_);
-    pageSize_ = element.GetAttributeInt("pagesize", pageSize_);
+    pageSize_ = int(
+        std::clamp<int64_t>(element.GetAttributeInt("pagesize", pageSize_), 0, std::max<int64_t>(GetRangeLength(), 0)));
     increase = element.GetAttributeInt("increase", increase);
-    position_ = element.GetAttributeInt("position", position_);
+    position_ = ClampPosition(element.GetAttributeInt("position", position_));
 }
 
 YScrollBar::Span YScrollBar::ComputeThumb(int arrowSize, int minimalLength) const {

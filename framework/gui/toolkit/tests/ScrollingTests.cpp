@@ -22,6 +22,12 @@ TEST_F(Scrolling, ABarKeepsItsPageInsideItsRange) {
         EXPECT_EQ(bar.GetPageSize(), given.keptPage);
         EXPECT_EQ(bar.IsEnabled(), given.enabled);
     }
+    Load(bar, R"(<scrollbar mmin="10" mmax="19" pagesize="50" position="99"/>)");
+    EXPECT_EQ(bar.GetPageSize(), 10);
+    EXPECT_EQ(bar.GetScrollPosition(), 10);
+    Load(bar, R"(<scrollbar mmin="0" mmax="99" pagesize="-5" position="-7"/>)");
+    EXPECT_EQ(bar.GetPageSize(), 0);
+    EXPECT_EQ(bar.GetScrollPosition(), 0);
     Load(bar, R"(<scrollbar mmin="10" mmax="19" pagesize="50"/>)");
     bar.MoveToMaximum();
     EXPECT_EQ(bar.GetScrollPosition(), 10);
