@@ -84,6 +84,9 @@ void YBandPass2AudioEffectPlugin::Update() {
 
 void YBandPass2AudioEffectPlugin::Process(const YTransport&, const float* const* inputs, float* const* outputs,
                                           int count) {
+    // A host may send an empty block, which has no last sample.
+    if (count <= 0)
+        return;
     const float* const* source = inputs;
     for (auto& [first, filter, on] : stages_) {
         if (!on)

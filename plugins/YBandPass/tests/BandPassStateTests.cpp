@@ -1,6 +1,7 @@
 #include "plugin/tests/support/PluginRig.h"
 #include "plugins/YBandPass/YBandPass2AudioEffectPlugin.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +23,21 @@ TEST(BandPassState, OnePoleGreysOutTheQAndRingingIsNotSilence) {
         EXPECT_EQ(effect.Parameter(kFilter + BandPass::kQ).IsEnabled(), slope != 0);
         EXPECT_FALSE(effect.IsSilent());
     }
+}
+
+TEST(BandPassState, AnEmptyBlockReadsNothing) {
+    YTest::PluginRig rig(YEffectInterface<BandPass>);
+    auto& effect = rig.GetEffect<BandPass>();
+    rig.SetPlain(int(BandPass::kLowPass) + BandPass::kEnable, 1);
+    rig.Process(YTest::Audio(2, YTest::Samples(64)));
+    ASSERT_TRUE(effect.IsSilent());
+
+    // What lies just before the buffers must not become the last sample.
+    std::array<float, 2> left{1, 0}, right{1, 0};
+    const float* inputs[] = {left.data() + 1, right.data() + 1};
+    float* outputs[] = {left.data() + 1, right.data() + 1};
+    effect.Process({}, inputs, outputs, 0);
+    EXPECT_TRUE(effect.IsSilent());
 }
 
 } // namespace
