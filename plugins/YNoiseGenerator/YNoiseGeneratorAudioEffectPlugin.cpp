@@ -81,11 +81,14 @@ void YNoiseGeneratorAudioEffectPlugin::Generate(Mode mode, int channel, std::spa
         for (float& sample : samples)
             sample = source_.Occurs(probability) ? source_.NextSample() : kDenormalGuard;
         break;
-    case Mode::Stairs:
-        for (float held = stairs_[channel]; float& sample : samples)
+    case Mode::Stairs: {
+        // Held across blocks, and kept by an empty one.
+        float held = stairs_[channel];
+        for (float& sample : samples)
             sample = held = source_.Occurs(probability) ? source_.NextSample() : held;
-        stairs_[channel] = samples.back();
+        stairs_[channel] = held;
         break;
+    }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "plugin/tests/support/PluginRig.h"
 #include "plugins/YNoiseGenerator/YNoiseGeneratorAudioEffectPlugin.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +27,25 @@ TEST(NoiseGeneratorPanel, ProbabilityIsEnabledOnlyWhereItActs) {
         rig.Process({{0}, {0}});
         EXPECT_EQ(rig.GetEffect<Effect>().Parameter(Effect::kProbability).IsEnabled(), mode >= 2);
     }
+}
+
+TEST(NoiseGeneratorStairs, AnEmptyBlockKeepsTheHeldValue) {
+    using Effect = YNoiseGeneratorAudioEffectPlugin;
+    YTest::PluginRig rig(YEffectInterface<Effect>);
+    rig.SetPlain(Effect::kMode, 3);
+    rig.SetPlain(Effect::kProbability, 1);
+    const float last = rig.Process({YTest::Samples(64), YTest::Samples(64)})[0].back();
+
+    // What lies just before the buffers must not become the held value.
+    std::array<float, 2> left{0.25f, 0}, right{0.25f, 0};
+    const float* inputs[] = {left.data() + 1, right.data() + 1};
+    float* outputs[] = {left.data() + 1, right.data() + 1};
+    rig.GetEffect<Effect>().Process({}, inputs, outputs, 0);
+
+    rig.SetPlain(Effect::kProbability, 0);
+    const YTest::Audio output = rig.Process({YTest::Samples(64), YTest::Samples(64)});
+    for (const float sample : output[0])
+        ASSERT_EQ(sample, last);
 }
 
 } // namespace
