@@ -2,7 +2,10 @@
 #include "dsp/tests/support/TestSignals.h"
 #include "modulators/tests/ModulatorFixture.h"
 
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <mutex>
 #include <set>
 
 namespace {
@@ -61,6 +64,17 @@ TEST_F(ModulatorSettings, HostsMoveTheRecordsAlongTheirCurves) {
     EXPECT_EQ(Run(1, 1), 0.5);
     set("Follower - Hold", 0);
     EXPECT_EQ(Run(1, 1), 0) << "the follower's parameters restart both modulators";
+}
+
+TEST_F(ModulatorSettings, AFollowerChangeWaitsForTheBlockInProgress) {
+    const int attack = rig.IndexOf(u"LFO 1 - Follower - Attack"_y);
+    // What the audio thread holds while it runs the modulators.
+    std::unique_lock audio(plugin.StateLock());
+    auto change = std::async(std::launch::async, [&] { plugin.SetParameter(attack, 0.25); });
+    EXPECT_EQ(change.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    audio.unlock();
+    change.get();
+    EXPECT_EQ(lfo.follower.detectorSettings.attack, 0.0625);
 }
 
 TEST_F(ModulatorSettings, AreStoredInTheirEstablishedForm) {
