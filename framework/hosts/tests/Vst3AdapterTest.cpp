@@ -63,14 +63,20 @@ TEST_F(Vst3Adapter, GivesAsPlainValueWhatTheParameterWillReadBack) {
     }
 }
 
+struct Handler final : Object<IComponentHandler> {
+    Result VST3_CALL beginEdit(ParameterId) override { return Result::OK; }
+    Result VST3_CALL endEdit(ParameterId) override { return Result::OK; }
+    Result VST3_CALL restartComponent(int32_t flags) override {
+        restarts.push_back(flags);
+        return Result::OK;
+    }
+    Result VST3_CALL performEdit(ParameterId, double) override { return during ? during() : Result::OK; }
+    std::function<Result()> during;
+    std::vector<int32_t> restarts;
+};
+
 TEST_F(Vst3Adapter, IgnoresOnlyTheEchoOfItsOwnEdit) {
-    struct Handler final : Object<IComponentHandler> {
-        Result VST3_CALL beginEdit(ParameterId) override { return Result::OK; }
-        Result VST3_CALL endEdit(ParameterId) override { return Result::OK; }
-        Result VST3_CALL restartComponent(int32_t) override { return Result::OK; }
-        Result VST3_CALL performEdit(ParameterId, double) override { return during(); }
-        std::function<Result()> during;
-    } handler;
+    Handler handler;
     handler.during = [&] { return adapter->process(emptyBlock); };
     adapter->setComponentHandler(&handler);
     changes.Add(Ducker::kLevel, 0);
@@ -78,6 +84,31 @@ TEST_F(Vst3Adapter, IgnoresOnlyTheEchoOfItsOwnEdit) {
     plugin.SendAutomationToHost(Ducker::kLevel, 1);
     EXPECT_EQ(plugin.GetParameter(Ducker::kLevel), 1);
     EXPECT_EQ(plugin.GetParameter(Ducker::kLongName), 1);
+}
+
+TEST_F(Vst3Adapter, ReportsALatencyChangeOnlyWhenTheHostIsNotActivatingIt) {
+    Handler handler;
+    adapter->setComponentHandler(&handler);
+    ProcessSetup setup{.sampleSize = kSinglePrecision, .longestBlock = 512, .sampleRate = 44099.6};
+    EXPECT_EQ(adapter->setupProcessing(setup), Result::OK);
+    EXPECT_EQ(plugin.GetSampleRate(), 44100);
+
+    MemoryStream state;
+    const std::string_view xml = R"(<settings upsampling="4" hqupsampling="0"/>)";
+    state.bytes.assign(xml.begin(), xml.end());
+    ASSERT_EQ(adapter->setState(&state), Result::OK);
+    const size_t before = handler.restarts.size();
+    // The linear-phase filters add latency, which the host reads when it has activated us.
+    plugin.options.highQualityUpsampling = true;
+    adapter->setActive(true);
+    EXPECT_GT(adapter->getLatencySamples(), 0u);
+    EXPECT_EQ(handler.restarts.size(), before);
+
+    plugin.options.highQualityUpsampling = false;
+    plugin.InitProcessing();
+    EXPECT_EQ(adapter->getLatencySamples(), 0u);
+    EXPECT_EQ(handler.restarts, std::vector<int32_t>(before + 1, kLatencyChanged));
+    adapter->setComponentHandler(nullptr);
 }
 
 TEST_F(Vst3Adapter, AgreesOnlyToArrangementsThatItApplies) {
