@@ -155,7 +155,11 @@ void YLFOFollower::Process(const YLFOInput& input) {
         detector.Process(level_, power, piece.count);
     }
 
-    const double level = scale == YLFOFollowerMode::Direct ? (extremes.minimum + extremes.maximum) / 2 : level_.level;
+    // A block without samples counts as silence.
+    const bool heard = extremes.minimum <= extremes.maximum;
+    const double level = scale != YLFOFollowerMode::Direct ? level_.level
+                         : heard                           ? (extremes.minimum + extremes.maximum) / 2
+                                                           : 0;
     const double value = MapLevel(level, scale);
     value_ = value > 0 ? std::min(value, 1.0) : 0;
 }

@@ -93,6 +93,18 @@ TEST_F(Modes, TheFollowerMapsItsLevel) {
     EXPECT_NEAR(Run(1, 0.2f), (std::sqrt(0.5) + 0.5) / 2, 1e-3);
 }
 
+TEST_F(Modes, ADirectFollowerHearsSilenceInABlockWithoutSamples) {
+    Start(Mode::Follower);
+    YLFOFollower& follower = lfo.follower;
+    follower.mode = YLFOFollowerMode::Direct;
+    follower.records[YLFOFollower::LevelMin].Set(-60);
+    const float samples[] = {0.5f};
+    for (const int channels : {2, 0}) {
+        follower.Process({.channels = {samples, samples}, .channelCount = channels, .count = 2 - channels});
+        EXPECT_NEAR(follower.GetValue(), 0.001 / 1.001, 1e-9) << channels;
+    }
+}
+
 TEST_F(Modes, TheFollowerHearsItsBandAndItsInputOnly) {
     Start(Mode::Follower);
     plugin.maxLFOBlockSize = 1000;
