@@ -86,6 +86,12 @@ TEST(BuiltInStyles, SupplyMetricsSizesAndFonts) {
             const bool overlap = metric == YStdSize::TabSetOverlapSize || metric == YStdSize::MenuBarOverlapSize;
             EXPECT_GE(style->GetMetric(metric), overlap ? 0 : 1) << kStdSizes.GetNames()[size_t(index)];
         }
+        // Icons and pictures are drawn at these opacities: a disabled one must be dimmer, yet still seen.
+        const int enabled = style->GetMetric(YStdSize::AlphaEnabled);
+        const int disabled = style->GetMetric(YStdSize::AlphaDisabled);
+        EXPECT_GE(enabled, 200);
+        EXPECT_GE(disabled, 60);
+        EXPECT_LE(disabled, enabled - 60);
         for (int type = int(Type::Panel); type < kControlTypeCount; ++type) {
             const Specimen control(Type(type), {1, 1});
             EXPECT_FALSE(style->GetDefaultSize(control).IsEmpty()) << kControlTypes.GetNames()[size_t(type)];
