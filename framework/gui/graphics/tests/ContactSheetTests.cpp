@@ -28,71 +28,83 @@ public:
 
     static std::vector<Row> Rows() {
         return {
-            {"FillRectangle", [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
-                 d.FillRectangle(c.Inset(-6, 8), kInk, op);
-             }},
-            {"Gradient", [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
+            {"FillRectangle",
+             [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) { d.FillRectangle(c.Inset(-6, 8), kInk, op); }},
+            {"Gradient",
+             [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  d.FillRectangleGradient(c.Inset(4, -5), YColor(0xFFFF3040), YColor(0x4030FFA0),
                                          YGradientDirection::Across, op);
              }},
-            {"BitBlt", [](ContactSheet& s, YDrawer& d, const YRect& c, YColorOp op) {
-                 d.BitBlt(c.Inset(-3, -3), s.picture_, {}, 230, op);
-             }},
-            {"StretchBlt", [](ContactSheet& s, YDrawer& d, const YRect& c, YColorOp op) {
+            {"BitBlt", [](ContactSheet& s, YDrawer& d, const YRect& c,
+                          YColorOp op) { d.BitBlt(c.Inset(-3, -3), s.picture_, {}, 230, op); }},
+            {"StretchBlt",
+             [](ContactSheet& s, YDrawer& d, const YRect& c, YColorOp op) {
                  d.StretchBlt({c.left - 10, c.top + 2, c.right + 10, c.bottom - 2}, s.picture_, {8, 8, 23, 23}, 230,
                               op);
              }},
-            {"PatBlt", [](ContactSheet& s, YDrawer& d, const YRect& c, YColorOp op) {
+            {"PatBlt",
+             [](ContactSheet& s, YDrawer& d, const YRect& c, YColorOp op) {
                  d.PatBlt(c.Inset(-7, -7), s.picture_, {4, 4, 17, 17}, 230, op);
              }},
-            {"BlendBlt", [](ContactSheet& s, YDrawer& d, const YRect& c, YColorOp op) {
+            {"BlendBlt",
+             [](ContactSheet& s, YDrawer& d, const YRect& c, YColorOp op) {
                  d.BlendBlt({c.left + 8, c.top - 12, c.right + 20, c.bottom + 12}, s.mask_, {}, kInk, op);
              }},
-            {"LineTo", [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
+            {"LineTo",
+             [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  for (int i = 0; i < 5; ++i) {
                      d.MoveTo({c.left - 8, c.top + 4 + i * 9});
                      d.LineTo({c.right + 8, c.top - 4 + i * 14}, kInk.WithAlpha(255), op);
                  }
              }},
-            {"LineToF", [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
+            {"LineToF",
+             [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  for (int i = 0; i < 6; ++i) {
                      d.MoveToF({c.left + 4.3 + i * 9.2, c.top - 5.0});
                      d.LineToF({c.left + 30.7 - i * 3.1, c.bottom + 5.0}, kInk.WithAlpha(255), op);
                  }
              }},
-            {"Rectangle", [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
+            {"Rectangle",
+             [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  for (int i = 0; i < 4; ++i)
                      d.Rectangle(c.Inset(-2 + i * 6, 2 + i * 5), kInk.WithAlpha(255), op);
              }},
-            {"RoundRectangle", [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
+            {"RoundRectangle",
+             [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  d.RoundRectangle(c.Inset(3, 3), 10, kInk.WithAlpha(255), op);
                  d.RoundRectangle(c.Inset(-4, 12), 6, kInk.WithAlpha(255), op);
              }},
-            {"FillRoundRect", [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
+            {"FillRoundRect",
+             [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  d.FillRoundRectangle({c.left + 4, c.top + 4, c.right + 15, c.bottom - 4}, 12, kInk, op);
              }},
-            {"Circle", [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
+            {"Circle",
+             [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  for (int radius = 6; radius <= 30; radius += 8)
                      d.Circle(c.Center(), radius, kInk.WithAlpha(255), op);
              }},
-            {"FillCircle", [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
+            {"FillCircle",
+             [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  d.FillCircle(c.Center() + YPoint{12, 0}, 26, kInk, op);
              }},
-            {"FillPolygon", [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
-                 const YPoint star[] = {{c.left + 30, c.top - 10}, {c.left + 38, c.top + 18}, {c.right + 12, c.top + 18},
-                                        {c.left + 42, c.top + 30}, {c.left + 50, c.bottom + 10},
-                                        {c.left + 30, c.top + 36}, {c.left + 10, c.bottom + 10},
-                                        {c.left + 18, c.top + 30}, {c.left - 12, c.top + 18},
-                                        {c.left + 22, c.top + 18}};
+            {"FillPolygon",
+             [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
+                 const YPoint star[] = {{c.left + 30, c.top - 10},    {c.left + 38, c.top + 18},
+                                        {c.right + 12, c.top + 18},   {c.left + 42, c.top + 30},
+                                        {c.left + 50, c.bottom + 10}, {c.left + 30, c.top + 36},
+                                        {c.left + 10, c.bottom + 10}, {c.left + 18, c.top + 30},
+                                        {c.left - 12, c.top + 18},    {c.left + 22, c.top + 18}};
                  d.FillPolygon(star, kInk, op);
              }},
-            {"PolyLine", [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
+            {"PolyLine",
+             [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  std::vector<YPoint> wave;
                  for (int x = c.left - 6; x <= c.right + 6; x += 6)
                      wave.push_back({x, c.top + ((x - c.left) / 6 % 2 ? 6 : c.Height() - 6)});
                  d.PolyLine(wave, kInk.WithAlpha(255), op);
              }},
-            {"AlignedTextOut", [](ContactSheet& s, YDrawer& d, const YRect& c, YColorOp op) {
+            {"AlignedTextOut",
+             [](ContactSheet& s, YDrawer& d, const YRect& c, YColorOp op) {
                  d.AlignedTextOut(s.font_, c.Inset(-6, 2), "Text that overflows its cell", Center | Middle,
                                   kInk.WithAlpha(255), op);
              }},
