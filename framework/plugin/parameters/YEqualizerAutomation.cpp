@@ -54,17 +54,6 @@ YString FormatBandField(const BandPoint& band, BandField field) {
     }
 }
 
-/// The first type whose read-out starts with the text, as the slope tells types of one name apart but may be left out.
-/// Anything else gives the first type.
-int ParseBandType(const BandPoint& band, const YString& text) {
-    const YString typed = text.Trimmed();
-    for (int sections : {band.order + 1, 1})
-        for (int type = 0; type <= kLastBandType; ++type)
-            if (YAudioFilters::FormatFilterSlopeText(BandPoint::Type(type), sections, " ").FindNoCase(typed) == 0)
-                return type;
-    return 0;
-}
-
 double ParseBandNumber(BandField field, const YString& text) {
     switch (field) {
     case BandField::kFrequency: return ParseFrequencyToLog10(text).value_or(0);
@@ -116,10 +105,11 @@ YString YEqualizerAutomation::GetValueTextFrom01(int index, double value) const 
 
 double YEqualizerAutomation::ParseValueText(int index, const YString& text) const {
     const Field field = FieldOf(index);
+    // A switch is typed as a number; a type is chosen, not typed.
     if (field == kEnable)
-        return text.EqualsNoCase(TranslateString("On")) || text.ToInteger() > 0;
+        return double(text.ToInteger());
     if (field == kType)
-        return double(ParseBandType(equalizer_.bands[index / kFieldCount], text)) / kLastBandType;
+        return 0;
     const BandPoint::Range& range = kBandFields[field].range;
     return range.ToPosition(range.Clamp(ParseBandNumber(field, text)));
 }

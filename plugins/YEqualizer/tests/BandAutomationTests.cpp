@@ -29,10 +29,9 @@ TEST_F(BandAutomation, ValuesAreShownAndParsed) {
         }
     }
     EXPECT_EQ(automation.ParseValueText(kQ, "30"), 0);
-    EXPECT_EQ(automation.ParseValueText(kEnable, "On"), 1);
-    EXPECT_EQ(automation.ParseValueText(kEnable, "Off"), 0);
-    for (int type = 0; type <= 8; ++type)
-        EXPECT_EQ(automation.ParseValueText(kType, automation.GetValueTextFrom01(kType, type / 8.0)), type / 8.0);
+    EXPECT_EQ(automation.ParseValueText(kEnable, "1"), 1);
+    EXPECT_EQ(automation.ParseValueText(kEnable, "0"), 0);
+    EXPECT_EQ(automation.ParseValueText(kType, "Notch"), 0);
 
     effect.Equalizer().bands[0].order = 1;
     automation.SetValue(kType, 3 / 8.0, false);
