@@ -3,6 +3,7 @@
 #include "dsp/filters/YHilbertPair.h"
 #include "dsp/tests/support/TestSignals.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -86,11 +87,22 @@ TEST(Filter, RefusesUnknownTypesAndKeepsItsCoefficients) {
 }
 
 TEST(Filter, StaysStableForFrequenciesOutsideTheBand) {
+    const auto isStable = [](const Filter& filter) {
+        return std::abs(filter.a2) < 1 && std::abs(filter.a1) < 1 + filter.a2;
+    };
     for (const double frequency : {16000.0, 20000.0, 40000.0, 0.0, -100.0}) {
         for (std::size_t type = 0; type < kFilterTypes.size(); ++type) {
             Filter filter;
             filter.Setup(static_cast<FilterType>(type), 12, frequency, 32000, 0.7);
-            EXPECT_TRUE(std::abs(filter.a2) < 1 && std::abs(filter.a1) < 1 + filter.a2) << type << " at " << frequency;
+            EXPECT_TRUE(isStable(filter)) << type << " at " << frequency;
+        }
+        // The 20 kHz defaults of the band-pass and the equalizer's global filters meet a host at 32 kHz.
+        for (int order = 0; order <= YFilterCascade::kMaxSections; ++order) {
+            YFilterCascade lowPass, highPass;
+            lowPass.SetupLowPass(frequency, 32000, order);
+            highPass.SetupHighPass(frequency, 32000, order);
+            for (const YFilterCascade* cascade : {&lowPass, &highPass})
+                EXPECT_TRUE(std::ranges::all_of(cascade->GetSections(), isStable)) << order << " at " << frequency;
         }
     }
 }
