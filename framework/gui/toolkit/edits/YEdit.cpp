@@ -102,6 +102,11 @@ void YEdit::SetMultiLine(bool on) {
     horizontalScroll_ = 0;
     verticalBar_.SetVisible(on);
     horizontalBar_.SetVisible(on && !wrapLines_);
+    // Beside many lines it keeps to the corner, out of the text's way.
+    if (keyboardButton_) {
+        keyboardButton_->layoutRatio.y = on ? 0 : 100;
+        keyboardButton_->layoutPlacement = on ? YAlignment::LeftTop : YAlignment::Left;
+    }
     UpdateLayout();
 }
 
