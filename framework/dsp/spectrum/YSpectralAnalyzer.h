@@ -5,6 +5,7 @@
 #include "dsp/spectrum/YDisplayBins.h"
 #include "dsp/spectrum/YFFT.h"
 #include "dsp/spectrum/YSignalWindow.h"
+#include "dsp/spectrum/YSpectrumColors.h"
 
 #include <array>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     std::span<const float> GetFrequencies() const { return mapping_.GetFrequencies(); }
 
     YLock& GetLock() const { return lock_; }
+
+    /// The colour in which a view draws each channel's curves, unless a setting overrides it. Not used by the engine.
+    std::array<std::uint32_t, YSpectrumColors::kChannelCount> channelColors = YSpectrumColors::GetChannelColors();
 
 private:
     friend class YSpectralInput;
