@@ -203,6 +203,14 @@ TEST(SpectrumDisplay, AppliesPrefilteringGainDecayAndNormalisation) {
     EXPECT_NEAR(rig.FindPeak().decibels, kFullScale - 3 + 10 - 10, 0.01);
     rig.settings.normalize = true;
     EXPECT_NEAR(rig.FindPeak().decibels, 0, 0.01);
+
+    // A sonogram alone is weighted too: 6 dB at half depth take 3 dB from the gain of 10 dB, on a scale of 60 dB.
+    rig.settings.enabled = false;
+    rig.settings.sonogramEnabled = true;
+    rig.analyzer.ApplySettings(true);
+    Floats row(1024, 1);
+    rig.display.FinishSonogramRow(row);
+    EXPECT_NEAR(row[500], 1 + (10 - 3) / 60.0, 1e-4);
 }
 
 TEST(SpectrumDisplay, ShowsASpectrumCopiedFromAnotherAnalyzer) {

@@ -14,9 +14,9 @@ struct HSVCase {
 // Worked out with an independent HSV conversion, each channel rounded half up.
 TEST(SpectrumColors, ConvertsHueSaturationAndValue) {
     const HSVCase cases[] = {
-        {0.3f, 0.6f, 0.8f, 0xFF6ACC52},  {0.7f, 0.4f, 0.6f, 0xFF685C99}, {0.25f, 1, 1, 0xFF80FF00},
-        {0.5f, 0, 0.4f, 0xFF666666},     {0, 1, 1, 0xFFFF0000},          {1.25f, 1, 1, 0xFF80FF00},
-        {0.999999f, 1, 1, 0xFFFF0000},   {-0.75f, 1, 1, 0xFF80FF00},
+        {0.3f, 0.6f, 0.8f, 0xFF6ACC52}, {0.7f, 0.4f, 0.6f, 0xFF685C99}, {0.25f, 1, 1, 0xFF80FF00},
+        {0.5f, 0, 0.4f, 0xFF666666},    {0, 1, 1, 0xFFFF0000},          {1.25f, 1, 1, 0xFF80FF00},
+        {0.999999f, 1, 1, 0xFFFF0000},  {-0.75f, 1, 1, 0xFF80FF00},
     };
     for (const HSVCase& c : cases)
         EXPECT_EQ(YSpectrumColors::FromHSV(c.hue, c.saturation, c.value), c.color)
