@@ -11,7 +11,8 @@ namespace {
 
 struct Identity {
     const char *tag, *category;
-    /// The stored keys of optional features: u(psampling), a(utomatic gain), s(lots), c(ontrollers).
+    /// The stored keys of optional features: u(psampling), a(utomatic gain), s(lots), c(ontrollers), i(nterpolation
+    /// by sinc).
     std::string_view keys;
     /// The host parameters that follow the effect's: m(ultiparameters), t(riggers).
     std::string_view parameters;
@@ -25,7 +26,7 @@ const std::map<std::string, Identity> kIdentities = {
     {"YBandPass", {"YBa@", "Fx|Filter", "asc", "mt"}},
     {"YCompressor", {"YAe1", "Fx|Dynamics", "uasc", "mt"}},
     {"YEqualizer", {"YAe3", "Fx|EQ", "uasc", "mt"}},
-    {"YFlanger", {"YAE&", "Fx|Modulation", "uasc", "mt"}},
+    {"YFlanger", {"YAE&", "Fx|Modulation", "uasci", "mt"}},
     {"YFreqShifter", {"YAeF", "Fx|Modulation", "asc", "mt"}},
     {"YLimiter", {"YAe4", "Fx|Distortion", "uasc", "t"}},
     {"YLoudnessAnalyzer", {"YLan", "Fx|Tools", "", "t"}},
@@ -39,7 +40,7 @@ const std::map<std::string, Identity> kIdentities = {
     {"YTremolo", {"YAe7", "Fx|Modulation", "asc", "mt"}},
     {"YTuner", {"YTun", "Fx|Tools", "", ""}},
     {"YUtility", {"Yuti", "Fx|Tools", "asc", "t"}},
-    {"YVibrato", {"YAe8", "Fx|Modulation", "uasc", "mt"}},
+    {"YVibrato", {"YAe8", "Fx|Modulation", "uasci", "mt"}},
     {"YWaveShaper", {"YAe9", "Fx|Distortion", "uasc", "t"}},
 };
 
@@ -70,9 +71,10 @@ TEST_P(EveryPlugin, KeepsItsIdentity) {
 
 TEST_P(EveryPlugin, HasTheKeysAndParametersOfItsFeaturesOnly) {
     const YXMLItem state =
-        vst2.Configure({{"upsampling", 1}, {"AGC", 0}, {"PresetIndex", 0}, {"ControllersEnabled", 1}}).GetState();
+        vst2.Configure({{"upsampling", 1}, {"AGC", 0}, {"PresetIndex", 0}, {"ControllersEnabled", 1}, {"Sinc", 0}})
+            .GetState();
     for (const auto& [letter, key] :
-         {std::pair{'u', "upsampling"}, {'a', "AGC"}, {'s', "PresetIndex"}, {'c', "ControllersEnabled"}})
+         {std::pair{'u', "upsampling"}, {'a', "AGC"}, {'s', "PresetIndex"}, {'c', "ControllersEnabled"}, {'i', "Sinc"}})
         EXPECT_EQ(state.HasAttribute(key), identity.keys.find(letter) != std::string_view::npos) << key;
 
     std::string names;
