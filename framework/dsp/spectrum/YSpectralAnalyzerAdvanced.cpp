@@ -47,10 +47,8 @@ void YSpectralAnalyzerAdvanced::ApplySettings(double hostRate, bool rebuild) {
 
 void YSpectralAnalyzerAdvanced::UpdatePrefiltering() {
     const YEnvelope& envelope = settings.prefiltering;
-    // The sonogram is weighted by the same curve, also while the spectrum is off.
-    if (!settings.enabled && !settings.sonogramEnabled)
-        return;
-    prefiltering_ = settings.prefilteringDepth > 0 && !envelope.AllValuesEqual(0);
+    // The curve weights what the spectrum shows; while only the sonogram runs, it is left alone.
+    prefiltering_ = settings.enabled && settings.prefilteringDepth > 0 && !envelope.AllValuesEqual(0);
     if (!prefiltering_)
         return;
     prefilteringComputer_.Compute(envelope);

@@ -204,13 +204,16 @@ TEST(SpectrumDisplay, AppliesPrefilteringGainDecayAndNormalisation) {
     rig.settings.normalize = true;
     EXPECT_NEAR(rig.FindPeak().decibels, 0, 0.01);
 
-    // A sonogram alone is weighted too: 6 dB at half depth take 3 dB from the gain of 10 dB, on a scale of 60 dB.
-    rig.settings.enabled = false;
+    // A sonogram is weighted only while the spectrum is on: here 3 dB are taken from the gain of 10 dB, and then
+    // none, on a scale of 60 dB.
     rig.settings.sonogramEnabled = true;
-    rig.analyzer.ApplySettings(true);
-    Floats row(1024, 1);
-    rig.display.FinishSonogramRow(row);
-    EXPECT_NEAR(row[500], 1 + (10 - 3) / 60.0, 1e-4);
+    for (const auto& [spectrumOn, heightAt0dB] : {std::pair(true, 1 + 7 / 60.0), std::pair(false, 1 + 10 / 60.0)}) {
+        rig.settings.enabled = spectrumOn;
+        rig.analyzer.ApplySettings(true);
+        Floats row(1024, 1);
+        rig.display.FinishSonogramRow(row);
+        EXPECT_NEAR(row[500], heightAt0dB, 1e-4) << spectrumOn;
+    }
 }
 
 TEST(SpectrumDisplay, ShowsASpectrumCopiedFromAnotherAnalyzer) {
