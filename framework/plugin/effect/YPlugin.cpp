@@ -124,9 +124,14 @@ void YPlugin::AddGroupPresets(int start, const YString& namePrefix) {
 }
 
 void YPlugin::RandomizeSpecialPresets() {
-    for (const YSpecialParameterInfo& record : description_.specialRecords)
-        if (YRandom::GetGlobal().Next() % record.randomPresetOdds == 0 && record.presets)
+    YRandom& random = YRandom::GetGlobal();
+    for (const YSpecialParameterInfo& record : description_.specialRecords) {
+        // One draw for each, by all 16 upper bits. Odds of 0 or less mean never.
+        random.Next();
+        if (record.randomPresetOdds > 0 && (random.GetState() >> 16) % uint32_t(record.randomPresetOdds) == 0 &&
+            record.presets)
             record.presets->RandomizeWithPresets();
+    }
 }
 
 void YPlugin::ApplyParameterPresets() {

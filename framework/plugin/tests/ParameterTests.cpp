@@ -6,6 +6,8 @@
 #include "plugin/frame/YPluginMeters.h"
 #include "plugin/parameters/YParameterLookup.h"
 #include "plugin/tests/PluginFixture.h"
+#include "presets/YPresetSource.h"
+#include "values/YReadOuts.h"
 
 #include <set>
 
@@ -151,6 +153,18 @@ TEST(Parameters, SpecialParametersReachTheirObjects) {
     EXPECT_NEAR(set("Curve - Point 2 X", 1), 1 - 1e-10, 1e-12);
     EXPECT_EQ(set("Curve - Point 2 Y", 1), 0.25);
     EXPECT_EQ(set("Curve - Point 4 X", 1), 0);
+    EXPECT_EQ(rig.plugin.GetParameterValueName(rig.IndexOf("Curve - Point 4 X")), "");
+    effect.lastChanged = 0;
+    EXPECT_EQ(set("Curve - Point 2 Y", 0.5), 0.25);
+    EXPECT_EQ(effect.lastChanged, -1) << "a locked value still tells the effect";
+    EXPECT_EQ(set("Curve - Point 1 curvature", 0.75), 0.75);
+    EXPECT_EQ(effect.envelope.points[0].c, 0.5);
+    const int curvature = rig.IndexOf("Curve - Point 1 curvature");
+    EXPECT_EQ(rig.plugin.ParseParameterValueName(curvature, "50"), 0.75);
+    EXPECT_EQ(rig.plugin.GetParameterValueNameFrom01(curvature, 0.25), FormatPercents(-0.5));
+    set("Curve - Point 3 smoothness", 0.4);
+    EXPECT_EQ(effect.envelope.points[2].smoothX1, 0.4);
+    EXPECT_EQ(effect.envelope.points[2].smoothX2, 0.4);
 
     EXPECT_LT(rig.IndexOf("Osc - Shape - Shape"), rig.IndexOf("MultiParameter 1 - Parameter 2 Value"));
     EXPECT_EQ(rig.IndexOf("Osc - Shape - Step sequencer - Value 1"), rig.IndexOf("Extra") + 1);
@@ -186,6 +200,31 @@ TEST(Parameters, RandomSettingsStayWithinTheAmountAndSpareWhatIsNotSound) {
             }
         }
     }
+}
+
+TEST(Parameters, AFullRandomisationDrawsEachGeneratorsPresetsByItsOdds) {
+    struct Presets : YPresetSource {
+        bool LoadRelativePreset(int) override { return false; }
+        int RandomizeWithPresets() override { return ++mixed; }
+        int GetCurrentPresetIndex() const override { return -1; }
+        void SetCurrentPresetIndex(int) override {}
+        int mixed = 0;
+    };
+    struct OddsEffect : TestEffect {
+        OddsEffect() {
+            AddSpecialParameter({.name = "Always", .object = &first, .presets = &always, .randomPresetOdds = 1});
+            AddSpecialParameter({.name = "Never", .object = &second, .presets = &never, .randomPresetOdds = 0});
+        }
+        YSignalGenerator first, second;
+        Presets always, never;
+    };
+    PluginRig rig(YEffectInterface<OddsEffect>);
+    auto& effect = rig.GetEffect<OddsEffect>();
+    const uint32_t state = YRandom::GetGlobal().GetState();
+    effect.RandomizeSpecialPresets();
+    EXPECT_EQ(effect.always.mixed, 1);
+    EXPECT_EQ(effect.never.mixed, 0);
+    EXPECT_EQ(YRandom::GetGlobal().GetState(), (state * 214013u + 2531011u) * 214013u + 2531011u) << "one draw each";
 }
 
 TEST(Parameters, StoredIdentifiersAreFoundUnderOlderSpellings) {
