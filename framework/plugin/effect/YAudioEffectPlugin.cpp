@@ -4,6 +4,7 @@
 #include "dsp/kernels/FloatKernels.h"
 
 #include <algorithm>
+#include <cmath>
 
 intptr_t YAudioEffectPlugin::Dispatch(int32_t code, const YPluginCallData& data) {
     const auto command = YEffectCommand(code);
@@ -22,7 +23,10 @@ intptr_t YAudioEffectPlugin::Dispatch(int32_t code, const YPluginCallData& data)
 
     YMutexLocker locker(Lock());
     switch (command) {
-    case YEffectCommand::InitProcessing: Prepare(data.Get<int>(0), *data.Get<const double*>(1)); return 0;
+    case YEffectCommand::InitProcessing:
+        if (const double* rate = data.Get<const double*>(1); rate && *rate > 0 && std::isfinite(*rate))
+            return Prepare(data.Get<int>(0), *rate), 0;
+        return -1;
     case YEffectCommand::Process:
         if (const int count = data.Get<int>(3); count > 0 && ChannelCount() > 0) {
             const auto* transport = data.Get<const YTransport*>(0);

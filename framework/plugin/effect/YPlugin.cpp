@@ -47,9 +47,19 @@ intptr_t YPlugin::Dispatch(int32_t code, const YPluginCallData& data) {
             Update();
         return 0;
     }
-    case StoreSettings: this->StoreSettings(*data.Get<YXMLItem*>(0)); return 0;
-    case LoadSettings: this->LoadSettings(*data.Get<YXMLItem*>(0)); return 0;
-    case Randomize: this->Randomize(*data.Get<const double*>(0)); return 0;
+    // A command that lacks its item or amount is refused.
+    case StoreSettings:
+        if (YXMLItem* item = data.Get<YXMLItem*>(0))
+            return this->StoreSettings(*item), 0;
+        return -1;
+    case LoadSettings:
+        if (YXMLItem* item = data.Get<YXMLItem*>(0))
+            return this->LoadSettings(*item), 0;
+        return -1;
+    case Randomize:
+        if (const double* amount = data.Get<const double*>(0))
+            return this->Randomize(*amount), 0;
+        return -1;
     default: return -1;
     }
 }

@@ -322,6 +322,15 @@ TEST(EffectInterface, DrivesAnEffectByCommandsAlone) {
     EXPECT_EQ(effect.updates, 3);
     for (int code : {-1, 8, 14, 20, 99, 108})
         EXPECT_EQ(host->Send(YEffectCommand(code)), -1);
+    // Without the item, amount or rate that they need, commands are refused and change nothing.
+    const double noRate = 0;
+    for (auto [command, data] : {std::pair{StoreSettings, YPluginCallData::Of(0)},
+                                 {LoadSettings, {}},
+                                 {Randomize, {}},
+                                 {InitProcessing, YPluginCallData::Of(2, 0)},
+                                 {InitProcessing, YPluginCallData::Of(2, &noRate)}})
+        EXPECT_EQ(host->Send(command, data), -1) << int(command);
+    EXPECT_EQ(effect.ChannelCount(), 1);
     EXPECT_EQ(effect.CallHost(YHostMessage::SettingsChanged), 0);
     EXPECT_EQ(effect.CallHost(YHostMessage(8)), -1);
 }
