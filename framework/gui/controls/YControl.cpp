@@ -118,7 +118,7 @@ void YControl::SetID(const YString& id) {
 YString YControl::GetIDPath(int length) const {
     const YString above = parent_ ? parent_->GetIDPath(length) : YString();
     const YString own = length < 0 ? id_ : id_.Left(length);
-    return above.IsEmpty() ? own : above + u'_' + own;
+    return above.IsEmpty() || own.IsEmpty() ? above + own : above + u'_' + own;
 }
 
 void YControl::SetTag(int key, int value) {

@@ -219,6 +219,9 @@ public:
     int GetHeight() const { return GetEffectiveSize().height; }
     /// How large the user can make the window.
     YSize GetMaximumSize() const;
+    /// Not above the maximum nor below the minimum, which wins where they disagree. Along an axis that the window
+    /// cannot stretch, the present length stays.
+    YSize LimitWindowSize(YSize size) const;
 
     YRect GetRect() const { return YRect::FromSize(GetEffectiveSize()); }
     YPoint GetPositionInParent() const;
@@ -444,6 +447,7 @@ public:
 
     /// These are in screen coordinates.
     void SetWindowPosition(YPoint position);
+    /// The size is kept within the window's limits, which a host's sizing through `SetSize` is not.
     void SetWindowPlacement(const YRect& rect);
     /// As near to the point as it fits on the screen there. Needs the window's size: see `RecomputeLayout`.
     void MoveToScreenPoint(YPoint point);

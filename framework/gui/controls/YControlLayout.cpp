@@ -39,6 +39,12 @@ YSize YControl::GetMaximumSize() const {
     return {resizable.x ? maximumSize.width : minimumSize.width, resizable.y ? maximumSize.height : minimumSize.height};
 }
 
+YSize YControl::LimitWindowSize(YSize size) const {
+    for (YAxis axis : kAxes)
+        Along(size, axis) = resizable[axis] ? std::min(Along(size, axis), Along(maximumSize, axis)) : Along(size_, axis);
+    return Larger(size, minimumSize);
+}
+
 YPoint YControl::GetPositionInParent() const {
     if (overlay || (layoutManaged_ && scrollExempt))
         return position_;

@@ -120,11 +120,11 @@ void YControl::LoadWindowPlacement(const YXMLItem& element) {
                               element.GetAttributeInt("windowposy", position_.y)};
         const YSize size{element.GetAttributeInt("windowsizex", size_.width),
                          element.GetAttributeInt("windowsizey", size_.height)};
-        const std::optional<YRect> rect = FitOnScreen(position, Larger(size, Larger(minimumSize, {1, 1})));
+        const std::optional<YRect> rect = FitOnScreen(position, Larger(LimitWindowSize(size), {1, 1}));
         if (!rect)
             return;
         SetWindowPosition(rect->TopLeft());
-        SetCurrentSize(Larger(rect->Size(), minimumSize));
+        SetCurrentSize(LimitWindowSize(rect->Size()));
     }
     window_->placementLoaded = true;
 }

@@ -286,7 +286,7 @@ void YControl::SetWindowPosition(YPoint position) {
 void YControl::SetWindowPlacement(const YRect& rect) {
     if (rect.TopLeft() != root_->position_)
         SetWindowPosition(rect.TopLeft());
-    root_->SetSize(rect.Size());
+    root_->SetSize(root_->LimitWindowSize(rect.Size()));
 }
 
 void YControl::MoveToScreenPoint(YPoint point) {

@@ -285,6 +285,8 @@ TEST_F(Layouts, XMLBuildsLayoutsAndControlsInOrder) {
     EXPECT_FALSE(owner.Find("b")->IsEnabled());
     EXPECT_EQ(owner.Find("d")->layoutSpace, 7);
     EXPECT_EQ(owner.Find("d")->GetIDPath(), "owner_c_d");
+    EXPECT_EQ(owner.Find("d")->GetIDPath(2), "ow_c_d");
+    EXPECT_EQ(owner.Find("d")->GetIDPath(0), "");
     EXPECT_EQ(owner.GetCaptionType(), YCaptionType::Normal);
     EXPECT_FALSE(owner.closeOnEscape);
 }

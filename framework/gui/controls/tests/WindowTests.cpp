@@ -181,6 +181,25 @@ TEST_F(Windows, AStoredPlaceIsBroughtOntoTheScreenOrIgnored) {
     }
 }
 
+TEST_F(Windows, APlacementOrAStoredSizeKeepsWithinTheWindowsLimits) {
+    Dialog dialog;
+    const std::string_view stored = R"(<s windowposx="100" windowposy="100" windowsizex="900" windowsizey="300"/>)";
+    YFile::Save(dialog.GetStateFileName(), {reinterpret_cast<const uint8_t*>(stored.data()), stored.size()});
+    dialog.maximumSize.width = 400;
+    desktop.Open(dialog);
+    EXPECT_EQ(dialog.GetScreenRect(), YRect::FromSize({100, 100}, {400, 300}));
+
+    dialog.resizable.y = false;
+    dialog.SetWindowPlacement(YRect::FromSize({50, 60}, {700, 500}));
+    EXPECT_EQ(dialog.GetScreenRect(), YRect::FromSize({50, 60}, {400, 300}));
+    dialog.SetWindowPlacement(YRect::FromSize({50, 60}, {10, 10}));
+    EXPECT_EQ(dialog.GetScreenRect(), YRect::FromSize({50, 60}, {208, 300}));
+
+    // A host sizes its editor as it likes.
+    dialog.SetSize({700, 500});
+    EXPECT_EQ(dialog.GetSize(), (YSize{700, 500}));
+}
+
 TEST_F(Windows, OnlyWhatHasStateIsStoredAndACancelCanStoreNothing) {
     Dialog dialog;
     dialog.saveOnlyWhenAccepted = true;
