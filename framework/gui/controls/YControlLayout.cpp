@@ -41,7 +41,8 @@ YSize YControl::GetMaximumSize() const {
 
 YSize YControl::LimitWindowSize(YSize size) const {
     for (YAxis axis : kAxes)
-        Along(size, axis) = resizable[axis] ? std::min(Along(size, axis), Along(maximumSize, axis)) : Along(size_, axis);
+        Along(size, axis) =
+            resizable[axis] ? std::min(Along(size, axis), Along(maximumSize, axis)) : Along(size_, axis);
     return Larger(size, minimumSize);
 }
 
