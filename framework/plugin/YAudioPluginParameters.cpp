@@ -120,7 +120,12 @@ int YAudioPlugin::ChooseRandomParameter(std::span<const char* const> excludedWor
             std::ranges::none_of(excludedWords, [&](const char* word) { return id.Find(word) >= 0; }))
             candidates.push_back(index);
     }
-    return candidates.empty() ? -1 : candidates[YRandom::GetGlobal().Next() % candidates.size()];
+    if (candidates.empty())
+        return -1;
+    // By all 16 upper bits of the new state.
+    YRandom& random = YRandom::GetGlobal();
+    random.Next();
+    return candidates[(random.GetState() >> 16) % candidates.size()];
 }
 
 void YAudioPlugin::SendAutomationToHost(int index, double value) {

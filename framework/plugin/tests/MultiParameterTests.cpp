@@ -1,3 +1,4 @@
+#include "base/YRandom.h"
 #include "plugin/multiparameters/YMultiParameter.h"
 #include "plugin/parameters/YAutomationAdapter.h"
 #include "plugin/tests/PluginFixture.h"
@@ -198,5 +199,16 @@ TEST_F(MultiParameters, RandomTargetsBelongToTheEffect) {
         first.links[0].AssignRandomTarget(plugin);
         const int target = first.links[0].parameterIndex;
         EXPECT_TRUE(target != kDelay && (target <= kInvert || target == IndexOf("Extra"))) << target;
+    }
+    // The choice goes by all 16 upper bits of the shared generator's new state, the sign bit included.
+    const char* const none[] = {"\x01"};
+    std::vector<int> candidates;
+    for (int i = 0; i < plugin.GetParameterCount(); ++i)
+        if (plugin.IsParameterRandomizable(i))
+            candidates.push_back(i);
+    for (uint32_t state : {0x12345678u, 0xfedcba98u, 0x80000000u, 7u}) {
+        YRandom::GetGlobal().SetState(state);
+        const uint32_t next = state * 214013u + 2531011u;
+        EXPECT_EQ(plugin.ChooseRandomParameter(none), candidates[(next >> 16) % candidates.size()]) << state;
     }
 }
