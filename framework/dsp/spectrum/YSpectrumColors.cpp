@@ -8,8 +8,10 @@ namespace {
 
 std::uint32_t ToByte(float level) {
     const float scaled = level * 255;
+    if (!(scaled > 0))
+        return 0;
     const float whole = std::floor(scaled);
-    return static_cast<std::uint32_t>(std::clamp(whole + (scaled - whole >= 0.5f ? 1.0f : 0.0f), 0.0f, 255.0f));
+    return static_cast<std::uint32_t>(std::min(whole + (scaled - whole >= 0.5f ? 1.0f : 0.0f), 255.0f));
 }
 
 std::uint32_t FromRGB(float red, float green, float blue) {
@@ -21,7 +23,9 @@ std::uint32_t FromRGB(float red, float green, float blue) {
 std::uint32_t FromHSV(float hue, float saturation, float value) {
     if (saturation == 0)
         return FromRGB(value, value, value);
-    const float turns = 6 * (hue - std::floor(hue));
+    const float wrapped = hue - std::floor(hue);
+    // What is left of an infinite or undefined hue is taken as red.
+    const float turns = wrapped >= 0 && wrapped < 1 ? 6 * wrapped : 0;
     const int sector = std::min(static_cast<int>(turns), 5);
     const float fraction = turns - static_cast<float>(sector);
     const float low = value * (1 - saturation), falling = value * (1 - saturation * fraction),

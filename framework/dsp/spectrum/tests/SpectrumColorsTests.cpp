@@ -14,9 +14,10 @@ struct HSVCase {
 // Worked out with an independent HSV conversion, each channel rounded half up.
 TEST(SpectrumColors, ConvertsHueSaturationAndValue) {
     const HSVCase cases[] = {
-        {0.3f, 0.6f, 0.8f, 0xFF6ACC52}, {0.7f, 0.4f, 0.6f, 0xFF685C99}, {0.25f, 1, 1, 0xFF80FF00},
-        {0.5f, 0, 0.4f, 0xFF666666},    {0, 1, 1, 0xFFFF0000},          {1.25f, 1, 1, 0xFF80FF00},
-        {0.999999f, 1, 1, 0xFFFF0000},  {-0.75f, 1, 1, 0xFF80FF00},
+        {0.3f, 0.6f, 0.8f, 0xFF6ACC52},  {0.7f, 0.4f, 0.6f, 0xFF685C99}, {0.25f, 1, 1, 0xFF80FF00},
+        {0.5f, 0, 0.4f, 0xFF666666},     {0, 1, 1, 0xFFFF0000},          {1.25f, 1, 1, 0xFF80FF00},
+        {0.999999f, 1, 1, 0xFFFF0000},   {-0.75f, 1, 1, 0xFF80FF00},     {NAN, 1, 1, 0xFFFF0000},
+        {INFINITY, 1, 0.5f, 0xFF800000}, {0.5f, 1, NAN, 0xFF000000},     {0.5f, 0, 2, 0xFFFFFFFF},
     };
     for (const HSVCase& c : cases)
         EXPECT_EQ(YSpectrumColors::FromHSV(c.hue, c.saturation, c.value), c.color)
