@@ -113,6 +113,33 @@ TEST_F(Presets, AreMixedFromTheRandomizerFolders) {
     }
 }
 
+TEST_F(Presets, MergeAddsByNameFolderByFolder) {
+    YXMLItem target = Parse(R"(<mine><Directory Name="Drums"><preset name="Kick" level="1"/></Directory>
+        <preset name="BASS" level="1"/><x/></mine>)");
+    const YXMLItem source = Parse(R"(<theirs><preset name="Bass" level="2"/><preset name="Lead"/><preset name="Lead"/>
+        <DIRECTORY Name="drums"><preset name="kick"/><preset name="Snare" ExchangeIndex="5"/></DIRECTORY>
+        <Directory Name="Pads"><preset name="Warm" ExchangeIndex="5"/><Directory Name="Inner">
+        <preset name="Deep"/></Directory></Directory></theirs>)");
+    EXPECT_EQ(YPresetTree::MergePresets(target, source, 7), 5);
+    // The target's own come first, then the new presets, then the new folders.
+    EXPECT_EQ(Summary(target), "BASS Lead:7 Lead:7 Kick Snare:7 Warm:7 Deep:7");
+    const auto& children = target.GetSubItems();
+    EXPECT_EQ(children[children.GetCount() - 1]->GetAttribute("Name"), "Pads");
+    EXPECT_EQ(target.FindSubItem("preset")->GetAttributeInt("level"), 1) << "a preset of the same name stays";
+    EXPECT_EQ(YPresetTree::MergePresets(target, target, 7), 0);
+
+    YXMLItem unchanged = target;
+    EXPECT_THROW(YPresetTree::MergePresets(target, Parse("<a><Directory/></a>"), 1), YException);
+    EXPECT_THROW(YPresetTree::MergePresets(target, Parse(R"(<a><preset level="1"/></a>)"), 1), YException);
+    EXPECT_EQ(target, unchanged);
+
+    // Both forms of a preset give the same data.
+    YXMLItem stored = Parse(R"(<d><preset name="P" level="3"><Inner a="1"/></preset></d>)");
+    const YXMLItem plain = YPresetTree::CopyPresetData(*stored.FindSubItem("preset"));
+    EXPECT_EQ(YPresetTree::CompressPresets(stored), 1);
+    EXPECT_EQ(YPresetTree::CopyPresetData(*stored.FindSubItem("preset")), plain);
+}
+
 TEST_F(Presets, ABankReplacesAFolderOnlyWhenItIsSound) {
     const YString bank = folder.Path("bank.ypresets");
     YPresetFiles::ExportDirectory(Parse(kNested), bank);
