@@ -236,6 +236,15 @@ void YBitmap::ToAlphaMask(YAlphaMask& mask) const {
             mask.SetValue(x, y, uint8_t(GetRow(y)[x].Alpha()));
 }
 
+YBitmap YBitmap::CreatePremultipliedCopy() const {
+    YBitmap copy(size_);
+    std::ranges::transform(pixels_, copy.pixels_.begin(), [](YColor pixel) {
+        const int alpha = pixel.Alpha();
+        return YColor::FromRGB(pixel.Red() * alpha >> 8, pixel.Green() * alpha >> 8, pixel.Blue() * alpha >> 8, alpha);
+    });
+    return copy;
+}
+
 void YBitmap::AdjustContrastBrightness(int contrast, int brightness) {
     if (IsIndexed() || clip_.IsEmpty())
         return;

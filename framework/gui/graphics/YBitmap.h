@@ -90,6 +90,9 @@ public:
     /// Saturation (0..255) becomes saturation * factor + offset.
     void AdjustSaturation(int offset, float factor);
     void ToAlphaMask(YAlphaMask& mask) const;
+    /// A copy whose channels are multiplied by their alpha, for systems that blend premultiplied pixels. Like the
+    /// blends, it shifts by 8 instead of dividing by 255, so opaque white becomes 254.
+    YBitmap CreatePremultipliedCopy() const;
 
     // These keep inside the clip rectangle.
     /// Scales each channel's distance from 127 by contrast / 255, then adds brightness. Leaves an indexed bitmap alone.

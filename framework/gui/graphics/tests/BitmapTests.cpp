@@ -54,6 +54,8 @@ TEST(Bitmap, Recolours) {
     EXPECT_EQ(after([](YBitmap& b) { b.AdjustContrastBrightness(510, 5); }), YColor(0x80FF4E4E));
     EXPECT_EQ(after([](YBitmap& b) { b.HorizontalSpanWithAlpha(5, 0, -5, YColor(0xFF80FF00), 9); }),
               YColor(0x09636300));
+    EXPECT_EQ(after([](YBitmap& b) { b = b.CreatePremultipliedCopy(); }), YColor(0x80643232));
+    EXPECT_EQ(YBitmap({1, 1}, YColors::White).CreatePremultipliedCopy().GetPixel({}), YColor(0xFFFEFEFE));
 }
 
 TEST(Bitmap, BlursSamplesResizesAndScrolls) {
