@@ -185,6 +185,19 @@ TEST(BuiltInStyles, ShowEveryStateOfEveryControl) {
     });
 }
 
+// A disabled box that fades into its panel looks like a label, and leaves the user guessing what it is.
+TEST(BuiltInStyles, DisabledBoxesKeepAVisibleEdge) {
+    ForEachStyle([](const auto& style, double) {
+        const YColor panel = BackgroundOf(*style, Type::Panel);
+        for (Type type : {Type::Button, Type::Edit, Type::Switcher, Type::Tracker}) {
+            Specimen control(type, style->GetDefaultSize(Specimen(type, {1, 1})), kDisabled);
+            const YBitmap picture = control.Paint(*style, panel);
+            const YColor edge = picture.GetPixel({0, picture.GetHeight() / 2});
+            EXPECT_GE(Contrast(edge, panel), 1.25) << kControlTypes.GetNames()[size_t(type)];
+        }
+    });
+}
+
 TEST(BuiltInStyles, DrawThePartsOfListsTabsAndSplitters) {
     ForEachStyle([](const auto& style, double) {
         for (Type type : {Type::ListBox, Type::Menu}) {
