@@ -98,14 +98,14 @@ bool YAudioPlugin::IsParameterRandomizable(int index) const {
 
 int YAudioPlugin::FindParameterIndexExact(const YString& id) const {
     YMutexLocker locker(stateLock_);
-    return YParameterLookup::FindExact(parameters_.GetIDs(), id);
+    return YParameterLookup::FindExact(parameters_.GetIDIndex(), id);
 }
 
 int YAudioPlugin::FindParameterIndexByName(const YString& id, YString* found) const {
     YMutexLocker locker(stateLock_);
     if (const int index = FindParameterIndexExact(id); index >= 0)
         return index;
-    const int index = YParameterLookup::FindSimilar(parameters_.GetIDs(), id);
+    const int index = YParameterLookup::FindSimilar(parameters_.GetIDs(), parameters_.GetOlderIDIndex(), id);
     if (found)
         *found = parameters_.GetID(index);
     return index;

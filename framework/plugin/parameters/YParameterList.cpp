@@ -33,6 +33,8 @@ void YParameterList::Renumber() {
         hostVisibleCount_ = int(visible_.size());
     }
     ids_.clear();
+    idIndex_.reset();
+    olderIDIndex_.reset();
 }
 
 YParameterList::Place YParameterList::Find(int index) const {
@@ -53,6 +55,18 @@ std::span<const YString> YParameterList::GetIDs() const {
     while (int(ids_.size()) < totalCount_)
         ids_.push_back(GetID(int(ids_.size())));
     return ids_;
+}
+
+const YParameterLookup::Index& YParameterList::GetIDIndex() const {
+    if (!idIndex_)
+        idIndex_.emplace(GetIDs());
+    return *idIndex_;
+}
+
+const YParameterLookup::Index& YParameterList::GetOlderIDIndex() const {
+    if (!olderIDIndex_)
+        olderIDIndex_ = YParameterLookup::Index::OfOlderSpellings(GetIDs());
+    return *olderIDIndex_;
 }
 
 void YParameterList::NeedUpdateEditor(YAutomationAdapter& adapter) {

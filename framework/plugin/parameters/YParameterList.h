@@ -1,8 +1,10 @@
 #pragma once
 
 #include "plugin/parameters/YAutomationAdapter.h"
+#include "plugin/parameters/YParameterLookup.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// A plug-in's automation adapters, numbered into one flat list of parameters.
@@ -38,6 +40,10 @@ public:
     YString GetID(int index) const;
     /// Every identifier, by index. Under the state lock.
     std::span<const YString> GetIDs() const;
+    /// The identifiers, and their older spellings, for lookups. Built on first use after each renumbering. Under the
+    /// state lock.
+    const YParameterLookup::Index& GetIDIndex() const;
+    const YParameterLookup::Index& GetOlderIDIndex() const;
 
     /// Queues the adapter, once, for `UpdateEditors`. Any thread; real-time safe.
     void NeedUpdateEditor(YAutomationAdapter& adapter);
@@ -52,6 +58,7 @@ private:
     std::vector<YAutomationAdapter*> visible_, temporary_;
     int totalCount_ = 0, hostVisibleCount_ = 0;
     mutable std::vector<YString> ids_;
+    mutable std::optional<YParameterLookup::Index> idIndex_, olderIDIndex_;
     std::atomic<uint32_t> lastTicket_ = 0;
     std::atomic<bool> updatesPending_ = false;
 };

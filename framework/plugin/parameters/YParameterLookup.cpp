@@ -34,24 +34,50 @@ YString WithParenthesesMoved(YString id) {
 
 } // namespace
 
-int YParameterLookup::FindExact(std::span<const YString> ids, const YString& id) {
-    if (id.IsEmpty())
-        return ids.empty() ? -1 : 0;
-    for (const YString& wanted : {id, u"Band 1 "_y + id}) {
-        const auto match = std::ranges::find_if(ids, [&](const YString& other) { return other.Compare(wanted) == 0; });
-        if (match != ids.end())
-            return int(match - ids.begin());
-    }
-    return -1;
+namespace YParameterLookup {
+
+Index::Index(std::span<const YString> ids) {
+    entries_.reserve(ids.size());
+    for (int i = 0; i < int(ids.size()); ++i)
+        entries_.emplace_back(ids[i], i);
+    Sort();
 }
 
-int YParameterLookup::FindSimilar(std::span<const YString> ids, const YString& id) {
+Index Index::OfOlderSpellings(std::span<const YString> ids) {
+    Index index;
+    index.entries_.reserve(ids.size());
+    for (int i = 0; i < int(ids.size()); ++i)
+        index.entries_.emplace_back(WithoutDashes(ids[i]), i);
+    index.Sort();
+    return index;
+}
+
+void Index::Sort() {
+    std::ranges::sort(entries_, [](const auto& a, const auto& b) {
+        const int order = a.first.Compare(b.first);
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
+}
+
+int Index::Find(const YString& id) const {
+    const auto found = std::ranges::lower_bound(
+        entries_, id, [](const YString& a, const YString& b) { return a.Compare(b) < 0; },
+        &std::pair<YString, int>::first);
+    return found != entries_.end() && found->first.Compare(id) == 0 ? found->second : -1;
+}
+
+int FindExact(const Index& ids, const YString& id) {
+    if (id.IsEmpty())
+        return ids.IsEmpty() ? -1 : 0;
+    const int index = ids.Find(id);
+    return index >= 0 ? index : ids.Find(u"Band 1 "_y + id);
+}
+
+int FindSimilar(std::span<const YString> ids, const Index& olderSpellings, const YString& id) {
     if (ids.empty())
         return -1;
     const YString query = WithParenthesesMoved(id.Left(kMaxLength));
-    std::vector<YString> olderIds(ids.size());
-    std::ranges::transform(ids, olderIds.begin(), WithoutDashes);
-    if (const int index = FindExact(olderIds, query); index >= 0)
+    if (const int index = FindExact(olderSpellings, query); index >= 0)
         return index;
 
     int best = 0, bestScore = 0;
@@ -63,3 +89,13 @@ int YParameterLookup::FindSimilar(std::span<const YString> ids, const YString& i
     }
     return best;
 }
+
+int FindExact(std::span<const YString> ids, const YString& id) {
+    return FindExact(Index(ids), id);
+}
+
+int FindSimilar(std::span<const YString> ids, const YString& id) {
+    return FindSimilar(ids, Index::OfOlderSpellings(ids), id);
+}
+
+} // namespace YParameterLookup

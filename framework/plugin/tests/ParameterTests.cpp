@@ -232,6 +232,8 @@ TEST(Parameters, StoredIdentifiersAreFoundUnderOlderSpellings) {
                            "Band 2 - Depth", "Late gate time"};
     EXPECT_EQ(YParameterLookup::FindExact(ids, "Gain"), 1);
     EXPECT_EQ(YParameterLookup::FindExact(ids, "Dry Shape"), -1);
+    const YString twice[] = {"B", "A", "C", "A"};
+    EXPECT_EQ(YParameterLookup::FindExact(twice, "A"), 1) << "the first of equal identifiers";
     const std::pair<const char*, int> cases[] = {{"Dry Shape", 2},      {"LFO Rate (Band 2)", 3}, {"Depth (Band 2)", 4},
                                                  {"(Band 2) Depth", 4}, {"Early gate time", 5},   {"(((x)))()(", 0}};
     for (const auto& [id, index] : cases)
@@ -281,6 +283,7 @@ TEST(Parameters, DynamicRecordsComeAndGoBehindTheHostsList) {
     PluginRig rig(YEffectInterface<DynamicEffect>);
     auto& effect = rig.GetEffect<DynamicEffect>();
     const int count = rig.plugin.GetParameterCount();
+    EXPECT_EQ(rig.plugin.FindParameterIndexExact("Added"), -1);
     effect.Description().dynamicRecords.push_back(&effect.added);
     effect.CallHost(YHostMessage::ParameterSetChanged);
     EXPECT_EQ(rig.plugin.GetParameterCount(), count);
