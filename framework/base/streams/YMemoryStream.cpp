@@ -20,6 +20,12 @@ int YMemoryStream::Read(void* buffer, int count) {
     return int(bytes.size());
 }
 
+YLineStatus YMemoryStream::ReadTextLine(char* buffer, int size) {
+    const bool atEnd = IsEnd();
+    const YLineStatus status = ReadLineBytes(buffer, size, false);
+    return status == YLineStatus::End && !atEnd ? YLineStatus::Complete : status;
+}
+
 YByteSpan YMemoryStream::ReadInPlace(size_t count) {
     const YByteSpan rest = GetCurrentData();
     if (count > rest.size())

@@ -12,8 +12,9 @@ public:
 
     void Write(const void* data, int count) override;
     int Read(void* buffer, int count) override;
-    /// Unlike in other streams, a zero byte does not end a line.
-    YLineStatus ReadTextLine(char* buffer, int size) override { return ReadLineBytes(buffer, size, false); }
+    /// Unlike in other streams, a zero byte does not end a line, and data that holds only a carriage return is an empty
+    /// line rather than the end.
+    YLineStatus ReadTextLine(char* buffer, int size) override;
     /// The position is limited to the data.
     void Seek(int64_t offset, YSeekOrigin origin = YSeekOrigin::Start) override;
     int64_t GetPosition() override { return int64_t(position_); }

@@ -107,6 +107,20 @@ TEST(MemoryStream, OverwritesGrowsAndClampsSeeks) {
     EXPECT_TRUE(stream.IsEnd());
 }
 
+TEST(MemoryStream, KeepsZerosInLinesAndEndsOnlyAtTheEnd) {
+    YMemoryStream stream(Bytes("a\r\nb\0c\n\r"sv));
+    const std::pair<std::string_view, YLineStatus> lines[] = {
+        {"a\0"sv, YLineStatus::Complete},
+        {"b\0c\0"sv, YLineStatus::Complete},
+        {"\0"sv, YLineStatus::Complete}, // The carriage return that is left makes an empty line.
+        {"\0"sv, YLineStatus::End}};
+    for (const auto& [text, status] : lines) {
+        char buffer[8];
+        EXPECT_EQ(stream.ReadTextLine(buffer, sizeof buffer), status);
+        EXPECT_EQ(std::string_view(buffer, text.size()), text);
+    }
+}
+
 TEST(FileStream, MixesReadingWritingAndTruncating) {
     const YTest::TemporaryFolder folder;
     YStdFileStream file(folder.Write("\xC5\xBE.bin", "0123456789"), YFileMode::Update);
