@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/YException.h"
 #include "base/events/YCallback.h"
+
+#include <algorithm>
 
 /// A YCallback whose records can also be posted, from any thread, to be handled later on the GUI thread.
 /// Records still pending when the event goes are dropped.
@@ -51,9 +54,9 @@ private:
     };
 
     void DispatchOne(YEventProcessor& processor, YGlobalLockHolder& lock) final {
-        auto oldest = pending_.begin();
-        while (oldest->processor != &processor)
-            ++oldest;
+        const auto oldest = std::ranges::find(pending_, &processor, &Pending::processor);
+        if (oldest == pending_.end())
+            ThrowIndexOutOfRange(); // Only a queue changed from outside gets here.
         Params params = std::move(oldest->params);
         pending_.erase(oldest);
         this->CallHandlers(&params, lock);
