@@ -38,8 +38,8 @@ TEST_P(Hostile, SurvivesEveryParameterAtItsEndsAndAtRandomWithMIDIAndTransport) 
             plugin.SetParameter(below(count), position());
         const int frames = std::array{0, 1, 17, 512, 1024, 3000}[below(6)];
         for (int event = below(4); event > 0; --event)
-            plugin.SendMIDI({{uint8_t(0x80 + below(0x70)), uint8_t(below(128)), uint8_t(below(128))},
-                             frames ? below(frames) : 0});
+            plugin.SendMIDI(
+                {{uint8_t(0x80 + below(0x70)), uint8_t(below(128)), uint8_t(below(128))}, frames ? below(frames) : 0});
         if (below(8) == 0) {
             plugin.transport = {.playing = below(2) == 0,
                                 .tempo = std::array{1.0, 60.0, 120.0, 999.0}[below(4)],
@@ -64,9 +64,14 @@ TEST_P(Hostile, SpendsNoMoreOnSilenceThanOnAudio) {
         effect.Render(sound);
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
-    const double audio = time(StereoNoise(length, 5));
-    const double silence = time(YChannels(2, Signal(length)));
-    EXPECT_LE(silence, 1.5 * audio + 0.005) << "audio took " << audio << " s";
+    // The least of a few rounds, so that other programs on the machine count for little.
+    const YChannels audio = StereoNoise(length, 5), silence(2, Signal(length));
+    double audioTime = 1e9, silenceTime = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        audioTime = std::min(audioTime, time(audio));
+        silenceTime = std::min(silenceTime, time(silence));
+    }
+    EXPECT_LE(silenceTime, 1.5 * audioTime + 0.005) << "audio took " << audioTime << " s";
 }
 
 /// Sets every parameter to a position drawn from the seed, and lets the plug-in hear of it.
@@ -144,8 +149,8 @@ TEST_P(Hostile, SurvivesDamagedStatesAndStillPlays) {
         }
 
     // Each attribute takes a few of these in turn, and all of them at larger sizes.
-    const char* const kValues[] = {"1e308",      "-1e308", "-1",  "",          "rubbish", "nan",
-                                   "-inf",       "1e-320", "0x7", "4294967297", "-2147483648", "99999999999999999999"};
+    const char* const kValues[] = {"1e308", "-1e308", "-1",  "",           "rubbish",     "nan",
+                                   "-inf",  "1e-320", "0x7", "4294967297", "-2147483648", "99999999999999999999"};
     constexpr int kCount = std::size(kValues);
     std::vector<YXMLItem*> items;
     Collect(document, items);

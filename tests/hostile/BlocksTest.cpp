@@ -88,7 +88,8 @@ TEST_P(Hostile, SoundsTheSameHoweverTheHostCutsBlocks) {
     YChannels source = sound, result(2, std::vector<float>(length));
     for (int start = 0; start < length;) {
         const int frames = std::min(length - start, std::array{0, 1, 3, 64, 511, kLongest}[random() % 6]);
-        std::array<float*, 2> inputs{&source[0][start], &source[1][start]}, outputs{&result[0][start], &result[1][start]};
+        std::array<float*, 2> inputs{&source[0][start], &source[1][start]},
+            outputs{&result[0][start], &result[1][start]};
         cut->Process(inputs.data(), outputs.data(), frames);
         start += frames;
     }

@@ -44,9 +44,8 @@ TEST_P(Hostile, LeaksNothingOverManyLivesAndUnloads) {
         live();
 #ifdef __GLIBC__
     const std::string library = PluginPath(Name(), GetParam().kind);
-    const std::string file = GetParam().kind == YHostInterface::VST2
-                                 ? library
-                                 : library + "/Contents/x86_64-linux/" + Name() + ".so";
+    const std::string file =
+        GetParam().kind == YHostInterface::VST2 ? library : library + "/Contents/x86_64-linux/" + Name() + ".so";
     EXPECT_EQ(dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library stays loaded";
     const size_t before = BytesInUse();
 #endif
