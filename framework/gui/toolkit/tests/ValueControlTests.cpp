@@ -56,6 +56,13 @@ TEST_F(ValueControls, AKnobFollowsADragWhileThePointerStays) {
     YControl::SetTabletMode(false);
     EXPECT_NEAR(amount, 0.6, 1e-9);
     EXPECT_EQ(knob.GetContent()->GetText(), knob.GetValue()->GetText());
+
+    // Escape goes back to where this drag began, not an earlier one.
+    PressAt(dial, Button::Middle);
+    MoveMouse(dial - YPoint{0, 25});
+    PressKey(YKey::Escape);
+    Release(Button::Middle);
+    EXPECT_NEAR(amount, 0.6, 1e-9);
 }
 
 TEST_F(ValueControls, WheelKeysAndResetReportOnlyRealChanges) {
