@@ -235,20 +235,35 @@ void YSystemWindow::OnNativePaint(const YRect& area) {
 
 bool YSystemWindow::OnNativeInput(const YSystemEvent& event) {
     if (event.IsKeyboard())
-        return !windows_->keyboardEnabled_ || (!GetTraits().blocked && listener_.OnEvent(event));
+        return !windows_->keyboardEnabled_ || (!GetTraits().blocked && HandleKey(event));
     if (event.kind == YSystemEvent::MouseLeave) {
         if (windows_->mouseEnabled_)
             listener_.OnMouseLeave();
         return false;
     }
     const std::weak_ptr alive = alive_;
-    if (HandleMouse(event))
+    if (GuardEntry("WndProcMouse", [&] { return HandleMouse(event); }))
         return true;
     if (!event.IsDoubleClick() || alive.expired())
         return false;
+    // A control that ignores double clicks sees a second press, where the pointer is now.
+    const YPoint pointer = GetMousePosition();
     YSystemEvent press = event;
     press.kind = PressOf(event.kind);
-    return HandleMouse(press);
+    press.x = pointer.x;
+    press.y = pointer.y;
+    press.buttons = windows_->GetMouseButtons();
+    return GuardEntry("WndProcMouse", [&] { return HandleMouse(press); });
+}
+
+bool YSystemWindow::HandleKey(const YSystemEvent& event) {
+    const char* entryName = event.kind == YSystemEvent::KeyDown ? "Processing keyboard event YSystemEvent::KeyDown"
+                            : event.kind == YSystemEvent::KeyUp ? "Processing keyboard event YSystemEvent::KeyUp"
+                                                                : "Processing keyboard event YSystemEvent::Character";
+    // A key whose handler failed has been taken all the same: the system must not act on it as well.
+    bool handled = true;
+    GuardEntry(entryName, [&] { handled = listener_.OnEvent(event); });
+    return handled;
 }
 
 bool YSystemWindow::HandleMouse(YSystemEvent event) {

@@ -93,6 +93,7 @@ private:
     void OnNativeCaptureLost() override;
     bool OnNativeDrop(const std::vector<YString>& paths) override;
 
+    bool HandleKey(const YSystemEvent& event);
     bool HandleMouse(YSystemEvent event);
     void PaintBackBuffer();
     void MoveAndNotify(const YRect& rect);

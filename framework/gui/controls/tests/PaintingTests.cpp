@@ -4,7 +4,9 @@
 #include "gui/controls/content/YColorBox.h"
 #include "gui/controls/content/YPanelGradient.h"
 #include "gui/controls/content/YProgressBar.h"
+#include "gui/controls/richtext/YSTML.h"
 #include "gui/controls/tests/Probe.h"
+#include "gui/graphics/YAlphaMask.h"
 #include "gui/graphics/YDrawerToYBitmap.h"
 
 #include <thread>
@@ -119,6 +121,47 @@ TEST_F(Painting, ContentIsSharedUntilEdited) {
     EXPECT_FALSE(watched.expired());
     copy.Edit().Clear();
     EXPECT_TRUE(watched.expired() && copy->IsEmpty());
+}
+
+TEST_F(Painting, ContentIsEmptyOnlyWithoutAnythingToShowAndMarkupReplacesTheRest) {
+    EXPECT_TRUE(YContent("")->IsEmpty());
+    EXPECT_FALSE(YContent(YStdIcon(1))->IsEmpty());
+    EXPECT_FALSE(YContent::FromMarkup("")->IsEmpty());
+
+    struct Square final : YCustomContent {
+        void Paint(YDrawer&, const YRect&) const override {}
+        YSize Measure(YDrawer&) const override { return {5, 5}; }
+    };
+    YContent content("old");
+    auto square = std::make_shared<const Square>();
+    const std::weak_ptr<const YCustomContent> watched = square;
+    content.Edit().custom = std::move(square);
+    content.Edit().SetSTML(YSTML("<b>new</b>"));
+    EXPECT_TRUE(watched.expired());
+    EXPECT_FALSE(content->text.has_value());
+    EXPECT_NE(content->richText, nullptr);
+}
+
+TEST_F(Painting, ATintedMaskTakesItsColoursAlphaOnTopOfItsOwn) {
+    struct HalfGreen final : YTest::PlainStyle {
+        YColor GetColor(YStdColor, const YControl*, YDrawState) const override { return YColor(0x7F00FF00); }
+    } style;
+    auto mask = std::make_shared<YAlphaMask>();
+    mask->SetSize({4, 4});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            mask->SetValue(x, y, 255);
+    const YContent content = YContent::FromImage(YContentData::TintedMask{mask, YStdColor::Shape});
+    for (const auto& [opacity, green] : {std::pair{255, 127}, std::pair{128, 63}}) {
+        YContent shown = content;
+        shown.Edit().imageOpacity = opacity;
+        shown.Edit().SetBorders(0, 0);
+        YBitmap canvas({4, 4}, YColors::Black);
+        YDrawerUsingStyle<YDrawerToYBitmap> drawer(nullptr, style, canvas);
+        shown->Paint(drawer, canvas.GetRect());
+        EXPECT_NEAR(canvas.GetPixel({2, 2}).Green(), green, 2) << opacity;
+        EXPECT_EQ(canvas.GetPixel({2, 2}).Red(), 0);
+    }
 }
 
 TEST_F(Painting, ContentMeasuresAndPaintsItsImageBesideItsText) {

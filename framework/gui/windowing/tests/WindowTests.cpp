@@ -8,6 +8,7 @@
 #include "gui/windowing/tests/support/Screen.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <thread>
 
 using YTest::RecordingWindow;
@@ -59,6 +60,24 @@ TEST_F(Windowing, ADoubleClickThatNobodyTakesComesAgainAsAPress) {
     EXPECT_EQ(main.TakeLog(), "RightDown 1,2; RightUp 1,2; RightDouble 1,2; RightDown 1,2; RightUp 1,2; ");
     screen.DoubleClick({101, 102});
     EXPECT_EQ(main.TakeLog(), "LeftDown 1,2; LeftUp 1,2; LeftDouble 1,2; LeftUp 1,2; ");
+}
+
+TEST_F(Windowing, AFailingHandlerIsReportedByWhatItHandledAndInputGoesOn) {
+    static std::string reports;
+    reports.clear();
+    SetDiagnosticSink([](const YString& text) { reports += text.ToUTF8() + "; "; });
+    Focus(main);
+    main.onEvent = [](const YSystemEvent& event) -> bool {
+        if (event.kind == YSystemEvent::KeyUp || event.kind == YSystemEvent::LeftDown)
+            throw std::runtime_error("broken");
+        return true;
+    };
+    screen.PressKey('A');
+    screen.Click({110, 110});
+    SetDiagnosticSink(nullptr);
+    EXPECT_EQ(reports, "SYSTEM EXCEPTION! Processing keyboard event YSystemEvent::KeyUp; "
+                       "SYSTEM EXCEPTION! WndProcMouse; ");
+    EXPECT_EQ(main.TakeLog(), "KeyDown 65; Character 97; KeyUp 65; Move 10,10; LeftDown 10,10; LeftUp 10,10; ");
 }
 
 TEST_F(Windowing, ClicksButNotMovesAreSwallowedJustAfterAWindowCloses) {
