@@ -65,7 +65,8 @@ TEST(EverySystem, SoundsLikeLinuxAtTheDefaults) {
         const std::vector<float> samples = Sound(name);
         std::vector<float> expected(samples.size());
         std::ifstream file(SoundFile(name), std::ios::binary);
-        ASSERT_TRUE(file.read(reinterpret_cast<char*>(expected.data()), std::streamsize(expected.size() * sizeof(float))))
+        ASSERT_TRUE(
+            file.read(reinterpret_cast<char*>(expected.data()), std::streamsize(expected.size() * sizeof(float))))
             << name << " has no Linux sound";
         double largest = 0;
         int where = 0;
