@@ -29,6 +29,13 @@ std::string Label(const Case& entry) {
     return entry.name + (entry.kind == YHostInterface::VST2 ? "_vst2" : "_vst3");
 }
 
+const YChannels& TestSound() {
+    static const YChannels sound{Noise(0.5, 700, 1), Noise(0.5, 700, 2)};
+    return sound;
+}
+
+#ifdef __GLIBC__
+
 void PrintTo(const Case& entry, std::ostream* stream) {
     *stream << Label(entry);
 }
@@ -37,19 +44,12 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
     return Label(info.param);
 }
 
-const YChannels& TestSound() {
-    static const YChannels sound{Noise(0.5, 700, 1), Noise(0.5, 700, 2)};
-    return sound;
-}
-
 class ManyLives : public testing::TestWithParam<Case> {
 protected:
     std::string Path() const { return PluginPath(GetParam().name, GetParam().kind); }
     std::unique_ptr<YHostedPlugin> Make() const { return YHostedPlugin::Load(Path(), GetParam().kind); }
     bool IsRandom() const { return GetParam().name == "YNoiseGenerator"; }
 };
-
-#ifdef __GLIBC__
 
 size_t HeapInUse() {
     const struct mallinfo2 info = mallinfo2();
@@ -92,9 +92,9 @@ TEST_P(ManyLives, UnloadAndLoadAgain) {
     EXPECT_EQ(dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library stays loaded";
 }
 
-#endif
-
 INSTANTIATE_TEST_SUITE_P(EveryLibrary, ManyLives, testing::ValuesIn(EveryCase()), CaseName);
+
+#endif
 
 TEST(EveryLibrary, PlaysBesideAllTheOthersInOneProcess) {
     std::vector<std::unique_ptr<YHostedPlugin>> all;
