@@ -129,6 +129,11 @@ void YAutoPitchAudioEffectPlugin::InitProcessing() {
         processors_.push_back(std::make_unique<FFTProcessor>(*this, c == 0));
     tuner_.sampleRate = SampleRate();
     tuner_.Update();
+    // A restart starts afresh, so that no correction glides on from the pitch heard before it.
+    tuner_.Reset();
+    frequency_ = 0;
+    settings_.ratio = 1;
+    tuning_ = {};
 }
 
 void YAutoPitchAudioEffectPlugin::Update() {

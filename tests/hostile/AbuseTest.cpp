@@ -168,8 +168,7 @@ TEST_P(Hostile, SurvivesDamagedStatesAndStillPlays) {
         }
 
     ASSERT_TRUE(effect->LoadState(saved));
-    // YAutoPitch keeps something of a damaged state that a sound one does not set again: a known fault.
-    if (!IsRandom() && Name() != "YAutoPitch") {
+    if (!IsRandom()) {
         Effect fresh = Make();
         ASSERT_TRUE(fresh->LoadState(saved));
         EXPECT_LE(SoundDifference(effect, fresh), 1e-4) << "it plays differently after the damage";

@@ -18,6 +18,12 @@ void YAutoTuner::Update() {
     smoothing_ = std::pow(1 - depth, 4) * sampleRate;
 }
 
+void YAutoTuner::Reset() {
+    targetNote_ = NoNote;
+    inputNote_ = outputNote_ = NoNote;
+    weight_ = offset_ = 0;
+}
+
 int YAutoTuner::FindNote(double note) const {
     if (!(note >= -0.5 && note < 1e6))
         return NoNote;

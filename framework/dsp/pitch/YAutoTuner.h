@@ -21,6 +21,8 @@ public:
     std::array<bool, 12> allowedNotes{true, true, true, true, true, true, true, true, true, true, true, true};
 
     void Update();
+    /// Forgets the pitch heard so far, as at the start.
+    void Reset();
 
     /// The nearest note of the scale, or NoNote.
     int FindNote(double note) const;
