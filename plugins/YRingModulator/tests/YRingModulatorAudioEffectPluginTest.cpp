@@ -1,5 +1,9 @@
 #include "plugins/YRingModulator/YRingModulatorAudioEffectPlugin.h"
 
+#include "base/YRandom.h"
+#include "base/tests/support/PrivateDataFolder.h"
+
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -30,6 +34,26 @@ TEST(YRingModulatorAudioEffectPlugin, SkippedTimeMovesThePhaseAndANewShapeDoesNo
     ring.Generator(0).MarkChanged();
     ring.Process({}, &input, &output, 2);
     EXPECT_NEAR(gain[0], expected, 0.02);
+}
+
+TEST(YRingModulatorAudioEffectPlugin, RandomFrequenciesFavourTheLowOnes) {
+    const YTest::PrivateDataFolder folder;
+    Ring ring;
+    YRandom::GetGlobal().SetState(1);
+    // A quarter of the way up the logarithmic range, where half of the squared draws fall below.
+    const double quarter = 20 * std::pow(1000, 0.25);
+    std::array<int, 2> low{};
+    for (int i = 0; i < 200; ++i) {
+        ring.Randomize(1);
+        for (int k = 0; k < 2; ++k) {
+            const double hertz = std::pow(10, ring.Value(Ring::IndexOf(k, Ring::kFrequency)));
+            EXPECT_GE(hertz, 20 - 1e-9);
+            EXPECT_LE(hertz, 20000 + 1e-6);
+            low[k] += hertz <= quarter;
+        }
+    }
+    EXPECT_NEAR(low[0], 100, 20);
+    EXPECT_NEAR(low[1], 100, 20);
 }
 
 } // namespace
