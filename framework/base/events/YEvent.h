@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/YException.h"
 #include "base/events/YCallback.h"
 
 #include <algorithm>
@@ -56,7 +55,7 @@ private:
     void DispatchOne(YEventProcessor& processor, YGlobalLockHolder& lock) final {
         const auto oldest = std::ranges::find(pending_, &processor, &Pending::processor);
         if (oldest == pending_.end())
-            ThrowIndexOutOfRange(); // Only a queue changed from outside gets here.
+            return; // Nothing to dispatch.
         Params params = std::move(oldest->params);
         pending_.erase(oldest);
         this->CallHandlers(&params, lock);
