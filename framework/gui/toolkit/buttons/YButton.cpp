@@ -118,7 +118,7 @@ void YButton::Click(YPoint point) {
 }
 
 YContent YButton::GetContent() const {
-    return switchedContent_ && switched_.Get() ? *switchedContent_ : YControlContent::GetContent();
+    return switchedContent_ && IsSwitched() ? *switchedContent_ : YControlContent::GetContent();
 }
 
 void YButton::ContentChanged(YContent& content) {

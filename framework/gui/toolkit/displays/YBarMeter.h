@@ -4,6 +4,7 @@
 #include "gui/toolkit/displays/YColorChoice.h"
 #include "values/YValueCell.h"
 
+#include <cstddef>
 #include <deque>
 
 class YButton;
@@ -19,10 +20,31 @@ public:
             YColorChoice color;
         };
 
+        /// An end of a range: its own number, or a variable of the owner that is read at each paint.
+        struct End : YValueCell<double> {
+            using YValueCell::YValueCell;
+            /// Stored where the end is bound, so a bound variable takes it.
+            End& operator=(double number) {
+                Set(number);
+                return *this;
+            }
+            /// Binds the end to the variable.
+            template <std::same_as<double> Same>
+            End& operator=(Same* variable) {
+                Bind(variable);
+                return *this;
+            }
+            /// Returns to the end's own number.
+            End& operator=(std::nullptr_t) {
+                Bind(nullptr);
+                return *this;
+            }
+        };
+
         /// In ascending order. The first reaches all the way down.
         std::vector<Zone> zones;
-        /// Assign a number, or a pointer to a variable that is read at each paint. Equal ends light one segment.
-        YValueCell<double> from{}, to{};
+        /// Equal ends light one segment.
+        End from{}, to{};
         bool enabled = true;
     };
     static Range RangeColor(YColorChoice color = {}) { return {{{0, color}}}; }

@@ -79,6 +79,8 @@ YString YEdit::GetDisplayText() const {
 }
 
 void YEdit::SetMaxLength(int length) {
+    if (std::max(length, 0) == maxLength_)
+        return;
     maxLength_ = std::max(length, 0);
     const int start = selectionStart_, end = selectionEnd_;
     SetText(text_);
@@ -253,6 +255,8 @@ void YEdit::ShowCaret(bool show) {
 void YEdit::OnTimer() {
     caretShown_ = !caretShown_;
     InvalidateRect(GetTextRect());
+    // A blink that waited for the next regular repaint would stutter.
+    UpdateWindowNow();
 }
 
 void YEdit::PaintContent(YDrawer& drawer) {

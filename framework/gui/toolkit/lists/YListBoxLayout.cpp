@@ -21,8 +21,9 @@ int YListBox::GetItemHeight() const {
 }
 
 void YListBox::SetItemHeight(int height) {
-    itemHeight_ = std::clamp(height, 0, kMaximumItemExtent);
-    Invalidate();
+    height = std::clamp(height, 0, kMaximumItemExtent);
+    if (std::exchange(itemHeight_, height) != height)
+        Invalidate();
 }
 
 void YListBox::SetColumnCount(int count) {

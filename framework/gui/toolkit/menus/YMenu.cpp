@@ -59,6 +59,12 @@ int YMenu::GetArrowRoom() const {
     return hasSubmenus_ ? GetStyle().GetIcon(YStdIcon::Right).GetWidth() + kSubmenuArrowGap : 0;
 }
 
+void YMenu::LoadState(const YXMLItem& element) {
+    YControl::LoadState(element);
+    ClearSelectionAndChecks();
+    Invalidate();
+}
+
 void YMenu::FitToItems(YSize room) {
     const int count = GetItemCount();
     hasSubmenus_ = false;

@@ -53,7 +53,9 @@ public:
     bool HandleKeyEvent(YControl* child, const YSystemEvent& event) override;
     bool HandleMouseEvent(const YSystemEvent& event) override;
     Cursor GetCursor(YPoint point) const override;
+    /// A menu keeps no choice from one opening to the next.
     bool StoreState(YXMLItem& element) const override { return YControl::StoreState(element); }
+    void LoadState(const YXMLItem& element) override;
 
 protected:
     void LoadItem(const YXMLItem& element) override;

@@ -59,11 +59,14 @@ TEST_F(Buttons, AGroupSharesOneVariableAndRepaintsTheButtonThatLoses) {
     EXPECT_EQ(choice, 1);
     EXPECT_EQ(GetPixel(At(first, {2, 2})), YTest::PlainStyle::kControlColor);
 
+    second.SetSecondaryContent("B on");
+    EXPECT_EQ(second.GetContent()->GetText(), "B on");
     second.unswitchable = true;
     second.LoadState(Parse(R"(<s switched="1"/>)"));
     EXPECT_EQ(choice, 1);
     Click(second);
     EXPECT_EQ(choice, -1);
+    EXPECT_EQ(second.GetContent()->GetText(), "B");
 }
 
 TEST_F(Buttons, ARepeaterSpeedsUpAndStopsOnRelease) {

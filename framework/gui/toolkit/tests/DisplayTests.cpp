@@ -8,6 +8,21 @@ namespace {
 
 using Displays = YTest::ControlRig;
 
+TEST_F(Displays, ANumberGivenToABoundEndOfARangeGoesToItsVariable) {
+    double outside = 0.25;
+    YBarMeter::Range range = YBarMeter::RangeColor();
+    range.to = &outside;
+    range.to.ClearChanged();
+    range.to = 0.25;
+    EXPECT_TRUE(range.to.IsChanged()) << "even the same number counts as news";
+    range.to = 0.5;
+    EXPECT_EQ(outside, 0.5);
+    range.to = nullptr;
+    range.to = 0.75;
+    EXPECT_EQ(outside, 0.5) << "unbound, the range keeps its own number";
+    EXPECT_EQ(range.to.Get(), 0.75);
+}
+
 TEST_F(Displays, ABarMeterLightsTheSegmentsOfABoundRange) {
     constexpr YColor kLow{0xFF00FF00}, kHigh{0xFFFF0000};
     double& level = Variable(0.0);

@@ -132,7 +132,13 @@ int YTreeControl::GetItemHeight() const {
 }
 
 void YTreeControl::SetItemHeight(int height) {
-    itemHeight_ = std::clamp(height, 0, kMaximumItemExtent);
+    height = std::clamp(height, 0, kMaximumItemExtent);
+    if (itemHeight_ == height)
+        return;
+    itemHeight_ = height;
+    // The rows move, so the page starts again at the top, and the focus is brought back into view.
+    firstVisibleItem_ = nullptr;
+    revealFocus_ = true;
     Invalidate();
 }
 

@@ -1,3 +1,4 @@
+#include "base/xml/YXMLItem.h"
 #include "gui/controls/YWindow.h"
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/controls/tests/support/Desktop.h"
@@ -116,6 +117,19 @@ TEST_F(Menu, ItsCloseHandlerMayDeleteIt) {
     desktop.MoveMouse(AtMenuItem(*doomed, 0));
     desktop.Click(AtMenuItem(submenu, 0));
     EXPECT_EQ(doomed, nullptr);
+}
+
+TEST_F(Menu, KeepsNoChoiceInItsState) {
+    menu.GetItem(1).SetCheck(YCheckBoxState::On);
+    YXMLItem stored;
+    menu.StoreState(stored);
+    EXPECT_EQ(stored.FindAttribute("selected"), nullptr);
+
+    YXMLItem state;
+    state.LoadFromString(R"(<menu selected="Copy"><item id="Copy" check="1" selected="1"/></menu>)");
+    menu.LoadState(state);
+    EXPECT_FALSE(menu.GetItem(1).IsChecked());
+    EXPECT_EQ(menu.GetSelected(), 0);
 }
 
 class MenuBar : public testing::Test {
