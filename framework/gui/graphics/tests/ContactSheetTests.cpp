@@ -11,7 +11,7 @@ namespace {
 
 using enum YTextFlags;
 
-constexpr YColor kGutter{0xFF101418}, kInk{0xC0F0A030};
+constexpr YColor kGutter{0xFF101418}, kSheetInk{0xC0F0A030};
 constexpr YSize kCell{64, 46};
 constexpr int kGap = 4, kLabelWidth = 100, kHeaderHeight = 30, kTextHeight = 70;
 
@@ -28,8 +28,8 @@ public:
 
     static std::vector<Row> Rows() {
         return {
-            {"FillRectangle",
-             [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) { d.FillRectangle(c.Inset(-6, 8), kInk, op); }},
+            {"FillRectangle", [](ContactSheet&, YDrawer& d, const YRect& c,
+                                 YColorOp op) { d.FillRectangle(c.Inset(-6, 8), kSheetInk, op); }},
             {"Gradient",
              [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  d.FillRectangleGradient(c.Inset(4, -5), YColor(0xFFFF3040), YColor(0x4030FFA0),
@@ -48,44 +48,44 @@ public:
              }},
             {"BlendBlt",
              [](ContactSheet& s, YDrawer& d, const YRect& c, YColorOp op) {
-                 d.BlendBlt({c.left + 8, c.top - 12, c.right + 20, c.bottom + 12}, s.mask_, {}, kInk, op);
+                 d.BlendBlt({c.left + 8, c.top - 12, c.right + 20, c.bottom + 12}, s.mask_, {}, kSheetInk, op);
              }},
             {"LineTo",
              [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  for (int i = 0; i < 5; ++i) {
                      d.MoveTo({c.left - 8, c.top + 4 + i * 9});
-                     d.LineTo({c.right + 8, c.top - 4 + i * 14}, kInk.WithAlpha(255), op);
+                     d.LineTo({c.right + 8, c.top - 4 + i * 14}, kSheetInk.WithAlpha(255), op);
                  }
              }},
             {"LineToF",
              [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  for (int i = 0; i < 6; ++i) {
                      d.MoveToF({c.left + 4.3 + i * 9.2, c.top - 5.0});
-                     d.LineToF({c.left + 30.7 - i * 3.1, c.bottom + 5.0}, kInk.WithAlpha(255), op);
+                     d.LineToF({c.left + 30.7 - i * 3.1, c.bottom + 5.0}, kSheetInk.WithAlpha(255), op);
                  }
              }},
             {"Rectangle",
              [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  for (int i = 0; i < 4; ++i)
-                     d.Rectangle(c.Inset(-2 + i * 6, 2 + i * 5), kInk.WithAlpha(255), op);
+                     d.Rectangle(c.Inset(-2 + i * 6, 2 + i * 5), kSheetInk.WithAlpha(255), op);
              }},
             {"RoundRectangle",
              [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
-                 d.RoundRectangle(c.Inset(3, 3), 10, kInk.WithAlpha(255), op);
-                 d.RoundRectangle(c.Inset(-4, 12), 6, kInk.WithAlpha(255), op);
+                 d.RoundRectangle(c.Inset(3, 3), 10, kSheetInk.WithAlpha(255), op);
+                 d.RoundRectangle(c.Inset(-4, 12), 6, kSheetInk.WithAlpha(255), op);
              }},
             {"FillRoundRect",
              [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
-                 d.FillRoundRectangle({c.left + 4, c.top + 4, c.right + 15, c.bottom - 4}, 12, kInk, op);
+                 d.FillRoundRectangle({c.left + 4, c.top + 4, c.right + 15, c.bottom - 4}, 12, kSheetInk, op);
              }},
             {"Circle",
              [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  for (int radius = 6; radius <= 30; radius += 8)
-                     d.Circle(c.Center(), radius, kInk.WithAlpha(255), op);
+                     d.Circle(c.Center(), radius, kSheetInk.WithAlpha(255), op);
              }},
             {"FillCircle",
              [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
-                 d.FillCircle(c.Center() + YPoint{12, 0}, 26, kInk, op);
+                 d.FillCircle(c.Center() + YPoint{12, 0}, 26, kSheetInk, op);
              }},
             {"FillPolygon",
              [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
@@ -94,19 +94,19 @@ public:
                                         {c.left + 50, c.bottom + 10}, {c.left + 30, c.top + 36},
                                         {c.left + 10, c.bottom + 10}, {c.left + 18, c.top + 30},
                                         {c.left - 12, c.top + 18},    {c.left + 22, c.top + 18}};
-                 d.FillPolygon(star, kInk, op);
+                 d.FillPolygon(star, kSheetInk, op);
              }},
             {"PolyLine",
              [](ContactSheet&, YDrawer& d, const YRect& c, YColorOp op) {
                  std::vector<YPoint> wave;
                  for (int x = c.left - 6; x <= c.right + 6; x += 6)
                      wave.push_back({x, c.top + ((x - c.left) / 6 % 2 ? 6 : c.Height() - 6)});
-                 d.PolyLine(wave, kInk.WithAlpha(255), op);
+                 d.PolyLine(wave, kSheetInk.WithAlpha(255), op);
              }},
             {"AlignedTextOut",
              [](ContactSheet& s, YDrawer& d, const YRect& c, YColorOp op) {
                  d.AlignedTextOut(s.font_, c.Inset(-6, 2), "Text that overflows its cell", Center | Middle,
-                                  kInk.WithAlpha(255), op);
+                                  kSheetInk.WithAlpha(255), op);
              }},
         };
     }
