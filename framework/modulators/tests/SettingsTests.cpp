@@ -103,6 +103,47 @@ TEST_F(ModulatorSettings, AreStoredInTheirEstablishedForm) {
     EXPECT_EQ(stored({"LFO1", "Pitch"}, "ShiftOctaves"), "-2");
 }
 
+TEST_F(ModulatorSettings, TypedTextIsReadInTheUnitsShown) {
+    YParameterInfo& threshold = lfo.follower.records[YLFOFollower::Threshold];
+    YParameterInfo& lowest = lfo.pitch.records[YLFOPitch::MinFrequency];
+    for (const auto& [record, text, expected] : {
+             std::tuple{&threshold, "-6", std::pow(10.0, -0.3)},
+             {&lfo.follower.records[YLFOFollower::Attack], "250", 0.25},
+             {&lfo.envelope.records[YLFOEnvelope::Phase], "90", 0.25},
+             {&lfo.randomizer.records[YLFORandomizer::Smoothness], "40", 0.4},
+             {&lowest, "1000", 3.0},
+             {&lowest, "0", lowest.Value()},
+             {&lowest, "-5", lowest.Value()},
+         })
+        EXPECT_NEAR(record->ParseValue(text), expected, 1e-9) << text;
+}
+
+TEST_F(ModulatorSettings, AResetModulatorWritesTheDefaultsThatAnEmptyStateWouldNotGive) {
+    Start(YLFO::Mode::Normal);
+    const YXMLItem state = rig.Save();
+    const YXMLItem& modulator = *state.FindSubItem("LFOs")->FindSubItem("LFO0");
+    const auto stored = [&](const char* child, const char* key) {
+        return modulator.FindSubItem(child)->GetAttribute(key).ToDouble();
+    };
+    EXPECT_EQ(stored("Pitch", "Speed"), 0.75);
+    EXPECT_EQ(stored("Pitch", "Threshold"), 0.1);
+    EXPECT_EQ(stored("Pitch", "Stabilization"), 0.01);
+    EXPECT_NEAR(stored("Pitch", "MaxFrequencyRec"), std::log10(2000.0), 1e-9);
+    EXPECT_EQ(modulator.FindSubItem("Envelope")->GetAttribute("RMSLength"), "0");
+    for (const char* child : {"Envelope", "AudioEnvelope", "Random"})
+        EXPECT_EQ(modulator.FindSubItem(child)->GetAttribute("Project"), "0") << child;
+
+    LoadModulator("Mode='Follower' ParameterName='Gain'",
+                  "<Envelope FollowerMode='Cubic'/><AudioEnvelope Threshold='Pedal'/>");
+    EXPECT_EQ(lfo.GetMode(), YLFO::Mode::Normal) << "the follower is stored as Envelope";
+    EXPECT_EQ(lfo.follower.mode, YLFOFollowerMode::Linear);
+    EXPECT_EQ(lfo.envelope.trigger, YLFOEnvelopeMode::MIDI);
+    EXPECT_EQ(lfo.pitch.records[YLFOPitch::Speed].Value(), 1);
+    EXPECT_EQ(lfo.pitch.records[YLFOPitch::Threshold].Value(), 0);
+    EXPECT_NEAR(lfo.pitch.records[YLFOPitch::MaxRecognizedFrequency].Value(), std::log10(20000.0), 1e-12);
+    EXPECT_EQ(lfo.follower.records[YLFOFollower::RMSLength].Value(), 0.01);
+}
+
 TEST_F(ModulatorSettings, SurviveSavingAndLoading) {
     Start(YLFO::Mode::Pitch);
     for (int target = 0; target < 3; ++target)
