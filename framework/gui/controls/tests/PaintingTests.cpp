@@ -48,6 +48,14 @@ TEST_F(Painting, OnlyTheChangedControlAndThoseOnItArePainted) {
     YControlInvalidator invalidator(&right);
     EXPECT_EQ(paintsAfter([&] { std::thread([&] { invalidator.InvalidateAll(); }).join(); }), (std::array{0, 0, 1}));
     EXPECT_EQ(paintsAfter([&] { left.StartTimer(40); }), (std::array{0, 2, 0}));
+    left.StopTimer();
+
+    // Collapsed, it shows its frame alone.
+    left.SetCollapsed(true);
+    desktop.Advance(100);
+    ASSERT_FALSE(left.GetRect().IsEmpty());
+    EXPECT_EQ(paintsAfter([&] { left.Invalidate(); }), (std::array{0, 0, 0}));
+    EXPECT_EQ(paintsAfter([&] { left.SetCollapsed(false); })[1], 1);
 
     group.DeleteChildren();
     invalidator.InvalidateAll();
