@@ -169,6 +169,10 @@ void YControl::Root::OnCloseRequest() {
     control.CancelModalTree();
 }
 
+void YControl::Root::OnMaximizeRequest() {
+    control.MaximizeWindow();
+}
+
 void YControl::Root::OnUpdateCursor() {
     control.UpdateHoverAtMouse();
 }

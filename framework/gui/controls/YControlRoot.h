@@ -39,6 +39,7 @@ public:
     bool OnEvent(const YSystemEvent& event) override;
     void OnResize(YSize size) override;
     void OnCloseRequest() override;
+    void OnMaximizeRequest() override;
     void OnUpdateCursor() override;
     void OnMouseLeave() override;
     void OnCaptureLost() override;

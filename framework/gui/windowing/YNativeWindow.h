@@ -25,6 +25,8 @@ public:
         /// `other` listens to our window that got the focus, if one did.
         virtual void OnNativeFocus(bool gained, Listener* other) = 0;
         virtual void OnNativeResize(YSize size) = 0;
+        /// The user asked the system to maximise the window, which the back end has kept at its size.
+        virtual void OnNativeMaximize() = 0;
         virtual void OnNativeClose() = 0;
         /// The system window is gone, because the host destroyed its parent. SetParent makes a new one.
         virtual void OnNativeDestroyed() = 0;

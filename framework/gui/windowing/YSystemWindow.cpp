@@ -314,6 +314,10 @@ void YSystemWindow::OnNativeResize(YSize size) {
     listener_.OnResize(size);
 }
 
+void YSystemWindow::OnNativeMaximize() {
+    listener_.OnMaximizeRequest();
+}
+
 void YSystemWindow::OnNativeClose() {
     listener_.OnCloseRequest();
 }

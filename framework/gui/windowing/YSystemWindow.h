@@ -88,6 +88,7 @@ private:
     bool OnNativeInput(const YSystemEvent& event) override;
     void OnNativeFocus(bool gained, Listener* other) override;
     void OnNativeResize(YSize size) override;
+    void OnNativeMaximize() override;
     void OnNativeClose() override;
     void OnNativeDestroyed() override;
     void OnNativeCaptureLost() override;

@@ -39,6 +39,9 @@ public:
     /// The user or the system wants the window closed: end it, and the windows it owns, as cancelled.
     virtual void OnCloseRequest() = 0;
 
+    /// The user asked the system to maximise the window: call Maximize if the window may fill the screen.
+    virtual void OnMaximizeRequest() {}
+
     /// Input is withheld from the window, or the forced cursor changed: show the cursor that suits the pointer's place.
     virtual void OnUpdateCursor() {}
     virtual void OnMouseLeave() {}

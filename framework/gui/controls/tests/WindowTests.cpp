@@ -109,6 +109,17 @@ TEST_F(Windows, TheMouseMovesResizesAndMaximisesAWindow) {
     EXPECT_EQ(dialog.body.GetWidth(), 1912);
     desktop.Click(*dialog.Find("Maximize"));
     EXPECT_EQ(dialog.GetScreenRect(), (YRect{500, 300, 707, 427}));
+
+    // As by a key of the desktop's: the window fills the work area and can be restored.
+    desktop.System().Maximize(dialog.GetSystemWindow()->GetWindowHandle());
+    EXPECT_TRUE(dialog.IsMaximized());
+    EXPECT_EQ(dialog.GetScreenRect(), (YRect{0, 0, 1919, 1079}));
+    desktop.Click(*dialog.Find("Maximize"));
+    EXPECT_EQ(dialog.GetScreenRect(), (YRect{500, 300, 707, 427}));
+    dialog.resizable = {false, false};
+    desktop.System().Maximize(dialog.GetSystemWindow()->GetWindowHandle());
+    EXPECT_FALSE(dialog.IsMaximized());
+    EXPECT_EQ(dialog.GetScreenRect(), (YRect{500, 300, 707, 427}));
 }
 
 TEST_F(Windows, CaptionButtonsSwitchTheirVariableAndHelpShowsOnlyWhereThereIsSome) {

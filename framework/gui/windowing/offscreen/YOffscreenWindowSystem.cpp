@@ -216,6 +216,10 @@ void YOffscreenWindowSystem::Resize(YNativeHandle window, YSize size) {
     GetListener().Dispatch([&] { WindowOf(window).listener_.OnNativeResize(size); });
 }
 
+void YOffscreenWindowSystem::Maximize(YNativeHandle window) {
+    GetListener().Dispatch([&] { WindowOf(window).listener_.OnNativeMaximize(); });
+}
+
 void YOffscreenWindowSystem::Destroy(YNativeHandle window) {
     WindowOf(window).Withdraw();
     GetListener().Dispatch([&] { WindowOf(window).listener_.OnNativeDestroyed(); });

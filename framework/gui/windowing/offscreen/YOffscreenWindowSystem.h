@@ -32,6 +32,7 @@ public:
     /// As the desktop does when the user closes or resizes a window, or a host destroys its parent.
     void Close(YNativeHandle window);
     void Resize(YNativeHandle window, YSize size);
+    void Maximize(YNativeHandle window);
     void Destroy(YNativeHandle window);
 
     /// Lets time pass, tick by tick.

@@ -146,13 +146,9 @@ void YWin32Window::HandleSize(WPARAM kind, YSize size) {
         rect_ = YRect::FromSize(rect_.TopLeft(), size);
         listener_.OnNativeResize(size);
     } else if (kind == SIZE_MAXIMIZED) {
-        // Maximised by the system, a frameless window would cover the task bar.
-        const HWND window = window_;
-        const YRect area = GetWorkArea(GetRect().Center());
-        const YSize limit = listener_.GetTraits().maximumSize;
-        ShowWindow(window, SW_SHOWNORMAL);
-        MoveWindow(window, area.left, area.top, std::min(area.Width(), limit.width),
-                   std::min(area.Height(), limit.height), TRUE);
+        // Maximised by the system, a frameless window would cover the task bar, and could not be restored by us.
+        ShowWindow(window_, SW_SHOWNORMAL);
+        listener_.OnNativeMaximize();
     }
 }
 

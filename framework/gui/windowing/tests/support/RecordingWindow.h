@@ -23,6 +23,7 @@ public:
     bool OnEvent(const YSystemEvent& event) override;
     void OnResize(YSize size) override;
     void OnCloseRequest() override { log_ += "Close; "; }
+    void OnMaximizeRequest() override { log_ += "Maximize; "; }
     void OnCaptureLost() override { log_ += "CaptureLost; "; }
     void OnMouseLeave() override { ++leaves; }
     void OnActivatedWhileBlocked() override { log_ += "Blocked; "; }

@@ -63,6 +63,16 @@ TEST_F(Win32, SizingIsLimitedAndNoMaximumMeansNone) {
     }
 }
 
+TEST_F(Win32, TheSystemNeverMaximisesAWindowButAsksItsListenerTo) {
+    RecordingWindow window({10, 10, 309, 109});
+    window->Show();
+    window.TakeLog();
+    ShowWindow(HandleOf(window), SW_MAXIMIZE);
+    EXPECT_FALSE(IsZoomed(HandleOf(window)));
+    EXPECT_TRUE(window.HasLogged("Maximize; "));
+    EXPECT_EQ(window->GetRect(), (YRect{10, 10, 309, 109}));
+}
+
 TEST_F(Win32, AModalLoopPostsTheHostsQuitAgain) {
     RecordingWindow dialog({0, 0, 99, 99});
     dialog->Show();
