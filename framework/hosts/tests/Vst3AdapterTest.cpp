@@ -157,6 +157,35 @@ TEST_F(Vst3Adapter, ProcessesWithoutASideChainAndPassesNotes) {
     EXPECT_EQ(adapter->setState(&empty), Result::False);
 }
 
+TEST_F(Vst3Adapter, ReportsAStateThatDidNotTravelAndKeepsItsOwn) {
+    // A full disk: the host takes half of what it is given.
+    struct FullStream final : Object<IBStream> {
+        Result VST3_CALL read(void*, int32_t, int32_t* done) override { return *done = 0, Result::False; }
+        Result VST3_CALL write(void*, int32_t size, int32_t* done) override { return *done = size / 2, Result::OK; }
+        Result VST3_CALL seek(int64_t, int32_t, int64_t*) override { return Result::False; }
+        Result VST3_CALL tell(int64_t*) override { return Result::False; }
+    } full;
+    EXPECT_NE(adapter->getState(&full), Result::OK);
+    EXPECT_NE(adapter->getState(nullptr), Result::OK);
+
+    plugin.SetParameter(Ducker::kLevel, 0.25);
+    MemoryStream saved;
+    ASSERT_EQ(adapter->getState(&saved), Result::OK);
+    ASSERT_GT(saved.bytes.size(), 2u);
+    EXPECT_EQ(saved.bytes[0], 0x78);
+    EXPECT_EQ(saved.bytes[1], 0xDA);
+
+    plugin.SetParameter(Ducker::kLevel, 0.75);
+    MemoryStream cut;
+    cut.bytes.assign(saved.bytes.begin(), saved.bytes.begin() + std::ssize(saved.bytes) / 2);
+    EXPECT_NE(adapter->setState(&cut), Result::OK);
+    EXPECT_EQ(plugin.GetParameter(Ducker::kLevel), 0.75);
+
+    saved.seek(0, 0, nullptr);
+    EXPECT_EQ(adapter->setState(&saved), Result::OK);
+    EXPECT_EQ(plugin.GetParameter(Ducker::kLevel), 0.25);
+}
+
 TEST_F(Vst3Adapter, SharesTheModuleWithTheOtherInterface) {
     auto* effect = Vst2::YAudioPluginVSTAdapter::Create(
         kDucker, [](Vst2::Effect*, Vst2::HostRequest, int32_t, intptr_t, void*, float) { return intptr_t(2400); });
