@@ -132,10 +132,10 @@ int YTreeControl::GetItemHeight() const {
 }
 
 void YTreeControl::SetItemHeight(int height) {
-    height = std::clamp(height, 0, kMaximumItemExtent);
-    if (itemHeight_ == height)
+    const int before = GetRowHeight();
+    itemHeight_ = std::clamp(height, 0, kMaximumItemExtent);
+    if (GetRowHeight() == before)
         return;
-    itemHeight_ = height;
     // The rows move, so the page starts again at the top, and the focus is brought back into view.
     firstVisibleItem_ = nullptr;
     revealFocus_ = true;

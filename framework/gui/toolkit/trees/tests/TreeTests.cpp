@@ -134,6 +134,17 @@ TEST_F(Tree, FreedItemsAreNeitherFocusedNorFirstVisible) {
     EXPECT_EQ(Rows(), "|*n");
 }
 
+TEST_F(Tree, ANewRowHeightStartsThePageAgainWithTheFocusInView) {
+    tree.EnsureVisible(Find("Bd"));
+    tree.SetFocusedItem(Find("Bd"));
+    tree.SetFirstVisibleItem(Find("A"));
+    ASSERT_EQ(Rows(), "|AabBc*deCf");
+    tree.SetItemHeight(tree.GetItemHeight());
+    EXPECT_EQ(Rows(), "|AabBc*deCf");
+    tree.SetItemHeight(tree.GetItemHeight() * 3);
+    EXPECT_EQ(Rows(), "AabBc|*deCf");
+}
+
 TEST_F(Tree, DynamicItemsAreListedOnlyWhileOpen) {
     int listings = 0;
     tree.SetRootItem(std::make_unique<EndlessItem>("r", listings));
