@@ -1,8 +1,7 @@
 #include "plugins/YNoiseGenerator/YNoiseGeneratorAudioEffectPlugin.h"
 
 #include "dsp/kernels/Denormals.h"
-
-#include <numbers>
+#include "plugin/parameters/YGeneratorMixSpecs.h"
 
 namespace {
 
@@ -14,19 +13,8 @@ constexpr double kPinkGain = 0.14125375446227542;
 constexpr const char* kModeNames[] = {"White noise", "Pink noise", "Clicks & pops", "Stairs"};
 
 constexpr YParameterSpec kParameters[] = {
-    {.id = "Dry",
-     .name = "Dry",
-     .range = Continuous(0, 1, 0),
-     .readout = SquareRootGainTextCallback,
-     .flags = NoUpdate,
-     .columns = {0, 2, 2},
-     .help = "<name>Dry</name> defines input signal volume."},
-    {.id = "Wet",
-     .name = "Wet",
-     .range = Continuous(0, 1, std::numbers::sqrt2 / 2),
-     .readout = SquareRootGainTextCallback,
-     .flags = NoUpdate,
-     .help = "<name>Wet</name> defines output volume, thus volume of the generated signal."},
+    kGeneratorDry,
+    kGeneratorWet,
     {.id = "Mode",
      .name = "Mode",
      .range = Enumeration(kModeNames, 0),

@@ -3,10 +3,10 @@
 #include "base/text/YFormatter.h"
 #include "base/xml/YStoreContext.h"
 #include "dsp/kernels/FloatKernels.h"
+#include "plugin/parameters/YGeneratorMixSpecs.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -28,19 +28,8 @@ std::optional<double> ParseFixedFrequency(const YString& text) {
 }
 
 constexpr YParameterSpec kParameters[] = {
-    {.id = "Dry",
-     .name = "Dry",
-     .range = Continuous(0, 1, 0),
-     .readout = SquareRootGainTextCallback,
-     .flags = NoUpdate,
-     .columns = {0, 2, 2},
-     .help = "<name>Dry</name> defines input signal volume."},
-    {.id = "Wet",
-     .name = "Wet",
-     .range = Continuous(0, 1, std::numbers::sqrt2 / 2),
-     .readout = SquareRootGainTextCallback,
-     .flags = NoUpdate,
-     .help = "<name>Wet</name> defines output volume, thus volume of the generated signal."},
+    kGeneratorDry,
+    kGeneratorWet,
     {.id = "Octaves",
      .name = "Octaves",
      .range = Integer(-3, 3, 0),
