@@ -1,5 +1,6 @@
 #include "plugin/tests/support/PluginRig.h"
 #include "plugins/YNotepad/YNotepadAudioEffectPlugin.h"
+#include "tests/support/Signals.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,16 @@ TEST(Notepad, ANoteSurvivesSavingAndLoading) {
     EXPECT_TRUE(effect.GetNote().IsEmpty());
     rig.Load(saved);
     EXPECT_EQ(effect.GetNote(), note);
+}
+
+TEST(Notepad, AudioPassesUnchangedOnEveryChannel) {
+    for (const int channels : {1, 2, 6}) {
+        YTest::PluginRig rig(YEffectInterface<YNotepadAudioEffectPlugin>, {.channels = channels});
+        YTest::Audio input;
+        for (int c = 0; c < channels; ++c)
+            input.push_back(YTest::Noise(1, 1000, c + 1));
+        EXPECT_EQ(rig.Process(input, 300), input) << channels;
+    }
 }
 
 } // namespace
