@@ -1,5 +1,5 @@
-#include "plugin/tests/support/PluginRig.h"
 #include "plugins/YPhaser/YPhaserAudioEffectPlugin.h"
+#include "plugin/tests/support/PluginRig.h"
 #include "tests/support/Signals.h"
 
 #include <gtest/gtest.h>
