@@ -4,6 +4,7 @@
 #include "gui/controls/YDrawerUsingStyle.h"
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/graphics/YClipGuard.h"
+#include "gui/toolkit/YArrowSelection.h"
 #include "gui/toolkit/YControlHelp.h"
 #include "gui/toolkit/buttons/YRepeaterButton.h"
 #include "gui/toolkit/values/YValueMenu.h"
@@ -367,11 +368,9 @@ bool YTabSet::HandleMouseEvent(const YSystemEvent& event) {
         return true;
     case YSystemEvent::KeyDown:
     case YSystemEvent::KeyUp:
-        if (event.key != YKey::Left && event.key != YKey::Right)
-            break;
-        if (event.kind == YSystemEvent::KeyDown)
-            SetSelected(GetSelected() + (event.key == YKey::Left ? -1 : 1), true);
-        return true;
+        if (StepSelectionByArrow(*this, event))
+            return true;
+        break;
     default: break;
     }
     return YControl::HandleMouseEvent(event);

@@ -2,6 +2,7 @@
 
 #include "base/xml/YXMLItem.h"
 #include "gui/controls/YDrawerUsingStyle.h"
+#include "gui/toolkit/YArrowSelection.h"
 
 namespace {
 
@@ -129,11 +130,9 @@ bool YSelector::HandleMouseEvent(const YSystemEvent& event) {
     case YSystemEvent::MouseLeave: SetHoverEntry(-1); return true;
     case YSystemEvent::KeyDown:
     case YSystemEvent::KeyUp:
-        if (event.key != YKey::Left && event.key != YKey::Right)
-            break;
-        if (event.kind == YSystemEvent::KeyDown)
-            SetSelected(GetSelected() + (event.key == YKey::Left ? -1 : 1), true);
-        return true;
+        if (StepSelectionByArrow(*this, event))
+            return true;
+        break;
     default: break;
     }
     return YControl::HandleMouseEvent(event);
