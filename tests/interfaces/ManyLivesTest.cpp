@@ -56,9 +56,10 @@ size_t HeapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-/// Sanitizers keep their own books, and catch a leak at the end by themselves.
+/// Sanitizers keep their own books, and are slow: a few lives show that they end cleanly, and the address sanitizer
+/// reports a leak at the end by itself.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kLives = 100;
+constexpr int kLives = 20;
 #else
 constexpr int kLives = 1000;
 #endif
