@@ -138,12 +138,8 @@ void YZoomer::LoadFromXML(const YXMLItem& element) {
     YControl::LoadFromXML(element);
 
     const YStoreContext context = YStoreContext::Loading(element);
-    context.Store("mmin", minimum_);
-    context.Store("mmax", maximum_);
     context.Store("minpagesize", minimumPageSize_);
-    context.Store("pagesize", pageSize_);
-    context.Store("position", position_);
-    Update(false);
+    LoadView(context, "position");
 }
 
 void YZoomer::AppendHelp(YXMLItem& collector) const {
@@ -166,10 +162,13 @@ bool YZoomer::StoreState(YXMLItem& element) const {
 
 void YZoomer::LoadState(const YXMLItem& element) {
     YControl::LoadState(element);
-    const YStoreContext context = YStoreContext::Loading(element);
+    LoadView(YStoreContext::Loading(element), "pos");
+}
+
+void YZoomer::LoadView(const YStoreContext& context, const YString& positionName) {
     context.Store("mmin", minimum_);
     context.Store("mmax", maximum_);
-    context.Store("pos", position_);
+    context.Store(positionName, position_);
     context.Store("pagesize", pageSize_);
     Update(false);
 }

@@ -4,6 +4,7 @@
 
 class YButton;
 class YScrollBar;
+class YStoreContext;
 
 enum class YZoomerButton : uint8_t { ZoomIn = 1, ZoomOut = 2, ZoomDefault = 4, All = 7 };
 Y_DECLARE_FLAGS(YZoomerButton);
@@ -60,6 +61,9 @@ private:
     void Update(bool fire);
     void PlaceButton(YButton& button);
     void OnScrollBarChange();
+    /// The range, page and position that an absent attribute leaves as they are. Layouts and states name the
+    /// position differently.
+    void LoadView(const YStoreContext& context, const YString& positionName);
 
     YScrollBar& scrollBar_;
     std::vector<YButton*> buttons_;

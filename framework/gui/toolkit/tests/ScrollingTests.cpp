@@ -85,6 +85,26 @@ TEST_F(Scrolling, AZoomerZoomsAboutAPointAndScrollsWithinItsRange) {
     EXPECT_EQ(end - start, 100);
 }
 
+TEST_F(Scrolling, AZoomerReadsItsViewFromALayoutAndFromAState) {
+    auto& zoomer = Add<YZoomer>("zoomer");
+    Load(zoomer, R"(<zoomer mmin="10" mmax="20" minpagesize="2" pagesize="4" position="15" pos="11"/>)");
+    const auto expectView = [&](double position, double page) {
+        EXPECT_EQ(zoomer.GetMinimum(), 10);
+        EXPECT_EQ(zoomer.GetMaximum(), 20);
+        EXPECT_DOUBLE_EQ(zoomer.GetScrollPosition(), position);
+        EXPECT_DOUBLE_EQ(zoomer.GetPageSize(), page);
+    };
+    expectView(15, 4);
+    zoomer.SetPageSize(1);
+    expectView(15, 2);
+
+    // A state names the position "pos", and leaves what it does not mention as it is.
+    zoomer.LoadState(Parse(R"(<s position="12" pos="13"/>)"));
+    expectView(13, 2);
+    zoomer.LoadState(Parse(R"(<s pagesize="6" pos="17"/>)"));
+    expectView(14, 6);
+}
+
 TEST_F(Scrolling, AScrollerMovesItsContainerAndRestsWhenThatFits) {
     auto& scroller = Add<YScroller>("scroller", YPerAxis<bool>{.y = true});
     auto& inside = scroller.GetContainer().AddLayout<YLayoutVertical>().Create<YControl>();
