@@ -55,6 +55,8 @@ TEST_P(Hostile, SurvivesEveryParameterAtItsEndsAndAtRandomWithMIDIAndTransport) 
 
 TEST_P(Hostile, SpendsNoMoreOnSilenceThanOnAudio) {
     SKIP_WHEN_EMULATED();
+    if (kSanitized)
+        GTEST_SKIP() << "sanitizers change what things cost";
     using Clock = std::chrono::steady_clock;
     constexpr int length = 480000;
     Effect effect = Make();
@@ -148,23 +150,26 @@ TEST_P(Hostile, SurvivesDamagedStatesAndStillPlays) {
             tryState(flipped, "with flipped bits");
         }
 
-    // Each attribute takes a few of these in turn, and all of them at larger sizes.
+    // Each attribute takes a few of these in turn, and all of them at larger sizes; at smaller ones only some
+    // attributes are tried.
     const char* const kValues[] = {"1e308", "-1e308", "-1",  "",           "rubbish",     "nan",
                                    "-inf",  "1e-320", "0x7", "4294967297", "-2147483648", "99999999999999999999"};
     constexpr int kCount = std::size(kValues);
+    const int stride = std::max(1, int(std::lround(1 / Scale())));
     std::vector<YXMLItem*> items;
     Collect(document, items);
     int attribute = 0;
     for (YXMLItem* item : items)
         for (const YAttribute& original : std::vector(item->GetAttributes().begin(), item->GetAttributes().end())) {
+            if (attribute++ % stride != 0)
+                continue;
             for (int value = 0; value < std::min(kCount, Scaled(1)); ++value) {
-                item->SetAttribute(original.name, kValues[(attribute + value) % kCount]);
-                tryState(document.SaveToBuffer(), original.name.ToUTF8() + "=\"" +
-                                                      kValues[(attribute + value) % kCount] + "\" in <" +
-                                                      item->GetName().ToUTF8() + ">");
+                const char* damage = kValues[(attribute + value) % kCount];
+                item->SetAttribute(original.name, damage);
+                tryState(document.SaveToBuffer(),
+                         original.name.ToUTF8() + "=\"" + damage + "\" in <" + item->GetName().ToUTF8() + ">");
             }
             item->SetAttribute(original.name, original.value);
-            ++attribute;
         }
 
     ASSERT_TRUE(effect->LoadState(saved));
@@ -187,7 +192,7 @@ TEST_P(Hostile, ProcessesWhileAnotherThreadSetsParametersAndStates) {
                 finite = false;
     });
     std::mt19937 random(13);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Scaled(100));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(100, Scaled(100)));
     while (std::chrono::steady_clock::now() < until) {
         for (int index = 0; index < plugin.GetParameterCount(); ++index)
             plugin.SetParameter(index, random() / 4294967296.0);

@@ -97,14 +97,16 @@ TEST_P(Hostile, SoundsTheSameHoweverTheHostCutsBlocks) {
 }
 
 /// The lag at which the output best matches the input, which a click would not show through a pitch shifter's grains.
+/// White noise needs only a stretch of the output for that.
 int MeasureLatency(Effect& effect) {
-    const Signal input = Noise(0.5, 16384);
+    constexpr int kLongest = 4096, kStretch = 2048;
+    const Signal input = Noise(0.5, 2 * kLongest + kStretch);
     const Signal output = effect.Render(input)[0];
     int best = -1;
     double bestSum = 0;
-    for (int lag = 0; lag < 4096; ++lag) {
+    for (int lag = 0; lag < kLongest; ++lag) {
         double sum = 0;
-        for (size_t i = lag; i < output.size(); ++i)
+        for (int i = 2 * kLongest; i < 2 * kLongest + kStretch; ++i)
             sum += double(output[i]) * input[i - lag];
         if (std::abs(sum) > bestSum)
             bestSum = std::abs(sum), best = lag;

@@ -13,11 +13,17 @@ namespace YHostile {
 
 using namespace YTest;
 
-/// How much work each test does: 1 in CI, more when TAVOLIN_HOSTILE_SCALE asks, less under emulation.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+/// How much work each test does: 1 in CI, more when TAVOLIN_HOSTILE_SCALE asks, less under emulation and sanitizers.
 inline double Scale() {
     if (const char* text = std::getenv("TAVOLIN_HOSTILE_SCALE"))
         return std::max(0.01, std::atof(text));
-    return std::getenv("TAVOLIN_EMULATED") ? 0.2 : 1;
+    return std::getenv("TAVOLIN_EMULATED") || kSanitized ? 0.2 : 1;
 }
 
 /// At least one.
