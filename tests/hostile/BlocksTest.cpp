@@ -70,12 +70,9 @@ TEST_P(Hostile, WritesEveryOutputSampleAtAnyRateBlockAndLayout) {
     }
 }
 
-// These work block by block by design, so that where the host cuts changes their sound:
-// the analyzers pass their input through unchanged, so they are not among them.
-const std::set<std::string> kBlockByBlock = {};
-
+// At rest every effect, its modulators included, must sound the same however the blocks fall.
 TEST_P(Hostile, SoundsTheSameHoweverTheHostCutsBlocks) {
-    if (IsRandom() || kBlockByBlock.contains(Name()))
+    if (IsRandom())
         GTEST_SKIP() << "its sound depends on more than its input";
     constexpr int kLongest = 4096;
     const YHostSetup setup{48000, kLongest, 2};
