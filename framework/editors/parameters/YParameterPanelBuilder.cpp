@@ -1,5 +1,6 @@
 #include "editors/parameters/YParameterPanelBuilder.h"
 
+#include "gui/controls/YControlIds.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/content/YStatic.h"
 #include "gui/controls/layouts/YLayoutGrid.h"
@@ -113,6 +114,8 @@ YControl& YParameterPanelBuilder::OpenGroup(const YParameterInfo& record, int po
         captionedGroup_ = &group;
     else if (joins)
         group.AddLayout<YLayoutOccupyBorder>(kJoinedGroupIndent);
+    if (const auto icon = kStdIcons.Find(record.icon))
+        group.AddLayout<YLayoutRight>().Create<YStatic>("icon", YContent(*icon));
 
     // Only the last group can be collapsed, and it takes its row with it.
     current_->collapsable = false;

@@ -31,6 +31,7 @@ void YParameterInfo::Define(const YParameterSpec& spec) {
     name = TranslateString(spec.name);
     help = TranslateString(spec.help);
     format = spec.format;
+    icon = spec.icon;
     range = spec.range;
     flags = spec.flags;
     sourceKey = spec.sourceKey;

@@ -76,6 +76,8 @@ public:
     void StoreAs(const YStoreContext& context, const YString& key, double omitted);
 
     YString id, name, help, format;
+    /// The name of a group's standard icon, or empty.
+    YString icon;
     /// Precede the name in the parameter's identifier.
     YString group, subgroup;
     /// The value of a text parameter.

@@ -102,6 +102,8 @@ struct YParameterSpec {
     /// By editor mode: how many places the panel moves the parameter.
     std::array<int8_t, 3> move{};
     const char* help = "";
+    /// A group's picture beside its controls: the name of one of the style's standard icons, e.g. "eye".
+    const char* icon = "";
 };
 
 /// The vocabulary of parameter tables.

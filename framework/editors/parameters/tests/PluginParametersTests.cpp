@@ -2,6 +2,7 @@
 #include "editors/parameters/YPluginParameters.h"
 #include "gui/controls/YCaptionBar.h"
 #include "gui/controls/YWindow.h"
+#include "gui/controls/content/YStatic.h"
 #include "gui/controls/tests/support/Desktop.h"
 #include "gui/graphics/YFont.h"
 #include "gui/styles/tests/support/BuiltInStyle.h"
@@ -43,7 +44,12 @@ constexpr YParameterSpec kPanelParameters[] = {
     {.id = "order", .name = "Order", .range = Integer(1, 8, 2), .flags = Switcher},
     {.id = "solo", .name = "Solo", .range = Switch(false), .flags = CaptionSwitch},
     {.id = "mode", .name = "Mode", .range = Enumeration(kPanelModes, 0)},
-    {.id = "extras", .name = "Extras", .range = Group(), .flags = JoinsRowInKnobs | Collapsible, .columns = {1, 1, 1}},
+    {.id = "extras",
+     .name = "Extras",
+     .range = Group(),
+     .flags = JoinsRowInKnobs | Collapsible,
+     .columns = {1, 1, 1},
+     .icon = "eye"},
     {.id = "shape", .name = "Shape", .range = Enumeration(std::span(kPanelModes, 2), 0), .flags = Selector},
     {.id = "mute", .name = "Mute", .range = Switch(false), .flags = Button},
     {.id = "reset", .name = "Reset", .range = Action()},
@@ -114,6 +120,11 @@ TEST_F(PluginParameters, ControlsAndRowsFollowTheMode) {
     EXPECT_LT(Place(kEarly).right, Place(kMix).left) << "moved on by two";
     EXPECT_NEAR(Place(kMix).Width(), Place(kPitch).Width(), 1);
     EXPECT_EQ(Place(kFilter).top, Place(kExtras).top);
+    const YStatic* icon = Control(kExtras).Find<YStatic>("icon");
+    ASSERT_TRUE(icon && !Control(kFilter).Find("icon"));
+    EXPECT_EQ(std::get<YStdIcon>(icon->GetContent()->image), YStdIcon::Eye);
+    EXPECT_GT(icon->GetAbsolutePosition().x, Place(kShape).right) << "beside the group's controls";
+    EXPECT_GT(icon->GetWidth(), 0);
 
     desktop.Click(*Control(kExtras).Find("Collapse"));
     EXPECT_TRUE(Control(kFilter).IsCollapsed());
