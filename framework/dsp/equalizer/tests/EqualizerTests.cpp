@@ -110,7 +110,7 @@ TEST_F(Equalizer, GlobalFiltersRunAndAreStoredOnlyWhereTheOwnerHasThem) {
     EXPECT_NEAR(GainAt(1000), 0, 1e-5);
     EXPECT_FALSE(Save().HasAttribute("HighPassType"));
 
-    globalFilters.emplace();
+    globalFilters = GlobalFilters{};
     EXPECT_NEAR(GainAt(30), 0, 1e-5);
     Load(state);
     EXPECT_NEAR(GainAt(500), -24.13, 0.02);
