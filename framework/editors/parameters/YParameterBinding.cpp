@@ -13,6 +13,8 @@
 #include "gui/toolkit/values/YValueButton.h"
 #include "plugin/parameters/YParameterInfo.h"
 
+#include <charconv>
+
 void YParameterBinding::Refresh() {
     control_.SetEnabled(record_.IsEnabled());
     control_.Invalidate();
@@ -27,13 +29,23 @@ namespace {
 
 constexpr int kSelectorHeight = 24;
 
+/// As the control shows it, but a real number without a read-out of its own in six significant digits.
+YString FormatRangeValue(const YParameterInfo& record, double value) {
+    if (record.formatText || !record.format.IsEmpty() || record.range.type != YParameterType::Continuous)
+        return record.FormatValue(value);
+    constexpr int kSignificantDigits = 6;
+    char buffer[32];
+    const auto end = std::to_chars(buffer, std::end(buffer), value, std::chars_format::general, kSignificantDigits);
+    return std::string_view(buffer, end.ptr);
+}
+
 YString GetHelpWithRange(const YParameterInfo& record) {
     const YParameterRange& range = record.range;
     if (record.help.IsEmpty() || range.type == YParameterType::Enumeration)
         return record.help;
-    return record.help + FormatTranslated("<p><range>Range: {0} to {1}, default {2}</range>",
-                                          record.FormatValue(range.minimum), record.FormatValue(range.maximum),
-                                          record.FormatValue(range.defaultValue));
+    return record.help +
+           FormatTranslated("<p><range>Range: {0} to {1}, default {2}</range>", FormatRangeValue(record, range.minimum),
+                            FormatRangeValue(record, range.maximum), FormatRangeValue(record, range.defaultValue));
 }
 
 class ValueBinding final : public YParameterBinding {

@@ -143,6 +143,8 @@ void YPluginParameters::OnAdvancedClick() {
     if (!advancedPanel_) {
         auto panel = std::make_unique<YPluginParameters>(nullptr, plugin_->productName + "Advanced", true, true);
         panel->mainPanel_ = this;
+        // The window takes the parameters' width, so only their height may need scrolling.
+        panel->scroller_->GetScrollBar(YAxis::X).SetVisible(false);
         panel->SetControlType(YControlType::Window);
         panel->InitializeWindow(&GetRoot(), TranslateString(kAdvancedTitle), false);
         panel->SetPlugin(plugin_, mode_);
@@ -152,12 +154,22 @@ void YPluginParameters::OnAdvancedClick() {
     advancedPanel_->PrepareToShow();
 }
 
-/// A scroller asks for no room, so a window would open on a corner of its parameters.
+/// Large enough for all parameters, without scroll bars, when the screen has room for them; else as tall as the screen,
+/// scrolling up and down.
 void YPluginParameters::SizeToParameters() {
+    const YSize screen = GetWorkAreaOf(this).Size();
+    YScrollBar& bar = scroller_->GetScrollBar(YAxis::Y);
+    bar.SetVisible(false);
     ComputeMinimalSize();
-    const YSize scrolled = Scrolls() ? GetTarget().minimumSize : YSize(), screen = GetWorkAreaOf(this).Size();
-    const int width = std::max(minimumSize.width + scrolled.width, ScaleX(kAdvancedWindowWidth));
-    SetCurrentSize({std::min(width, screen.width), std::min(minimumSize.height + scrolled.height, screen.height)});
+    const bool fits = minimumSize.height <= screen.height;
+    if (!fits) {
+        bar.SetVisible(true);
+        ComputeMinimalSize();
+        // The first pass grew it to all the parameters, and the window would grow to hold it.
+        scroller_->SetCurrentSize(scroller_->minimumSize);
+    }
+    const int width = std::max(minimumSize.width, ScaleX(kAdvancedWindowWidth));
+    SetCurrentSize({std::min(width, screen.width), fits ? minimumSize.height : screen.height});
 }
 
 void YPluginParameters::OnEdited(int recordIndex) {

@@ -69,7 +69,7 @@ public:
 
 class PluginParameters : public testing::Test, private YPluginView {
 protected:
-    PluginParameters() {
+    explicit PluginParameters(YSize screen = {1920, 1080}) : desktop(YTest::BuiltInStyle(), screen) {
         window.SetClientLayoutControl(&panel);
         window.minimumClientSize.width = 600;
         rig.plugin.SetView(this);
@@ -88,7 +88,7 @@ protected:
         return *YCaptionBar::Find(group)->GetSpecialCaptionButton(*group.GetOwnedObjects()[size_t(index)]);
     }
 
-    YTest::Desktop desktop{YTest::BuiltInStyle()};
+    YTest::Desktop desktop;
     YTest::PluginRig rig{YEffectInterface<PanelEffect>};
     PanelEffect& effect = rig.GetEffect<PanelEffect>();
     YWindow window{nullptr, "Editor"};
@@ -219,6 +219,7 @@ TEST_F(PluginParameters, TheAdvancedWindowStaysInStepAndGoesWithThePlugin) {
     EXPECT_FALSE(advanced->Find("pitch") || advanced->Find("AdvancedButton"));
     const YControl& drift = *advanced->Find("drift");
     EXPECT_EQ(drift.GetPaintingBounds(), drift.GetRect()) << "the window opens large enough";
+    EXPECT_FALSE(advanced->Find("hscrollbar")->IsVisible() || advanced->Find("vscrollbar")->IsVisible());
 
     advanced->Find<YKnob>("mix")->SetNormalizedValue(1);
     desktop.Advance(100);
@@ -232,6 +233,22 @@ TEST_F(PluginParameters, TheAdvancedWindowStaysInStepAndGoesWithThePlugin) {
     EXPECT_FALSE(advanced || panel.Find("mix"));
 }
 
+class PluginParametersOnALowScreen : public PluginParameters {
+protected:
+    PluginParametersOnALowScreen() : PluginParameters({1920, 200}) {}
+};
+
+TEST_F(PluginParametersOnALowScreen, TheAdvancedWindowScrollsWhenTheScreenIsTooLow) {
+    for (YParameterInfo& record : effect.Description().records)
+        record.flags |= Advanced;
+    Open();
+    desktop.Click(*panel.Find("AdvancedButton"));
+    const YPluginParameters& advanced = *panel.GetAdvancedPanel();
+    EXPECT_EQ(advanced.GetHeight(), 200);
+    EXPECT_TRUE(advanced.Find("vscrollbar")->IsVisible() && advanced.Find("vscrollbar")->IsEnabled());
+    EXPECT_FALSE(advanced.Find("hscrollbar")->IsVisible());
+}
+
 TEST_F(PluginParameters, HelpGivesTheRangeWithoutMovingTheParameter) {
     YParameterInfo& mix = effect.Parameter(kMix);
     mix.Set(0.75);
@@ -239,9 +256,19 @@ TEST_F(PluginParameters, HelpGivesTheRangeWithoutMovingTheParameter) {
         EXPECT_EQ(mix.Setting(), 0.75);
         return FormatFloat(value, 2);
     };
+    YParameterInfo& order = effect.Parameter(kOrder);
+    order.help = "Orders.";
+    YParameterInfo& pitch = effect.Parameter(kPitch);
+    pitch.format = {};
+    pitch.range.defaultValue = -12.3456789;
     Open();
     EXPECT_EQ(Control(kMix).GetHelp(), "Blends.<p><range>Range: 0.00 to 1.00, default 0.25</range>");
+    EXPECT_EQ(Control(kOrder).GetHelp(), "Orders.<p><range>Range: 1 to 8, default 2</range>");
     EXPECT_TRUE(Control(kPitch).GetHelp().IsEmpty());
+    pitch.help = "Bends.";
+    Open(YEditorMode::Sliders);
+    EXPECT_EQ(Control(kPitch).GetHelp(), "Bends.<p><range>Range: -100 to 0, default -12.3457</range>")
+        << "a plain number in six significant digits";
     EXPECT_TRUE(Control(kFilter).Find("Help") && !Control(kExtras).Find("Help"));
 }
 
