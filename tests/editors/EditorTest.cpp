@@ -159,17 +159,21 @@ TEST_P(Editor, OpensAndClosesAHundredTimesBesideAudioAndThenUnloads) {
     EXPECT_EQ(YTest::CountTopLevelWindows(), 0);
 }
 
-TEST_P(Editor, TheHostMayQuitWhileADialogIsOpen) {
-    auto plugin = Load(kSubject);
-    OpenPainted(*plugin);
-    const YRect knob = FindKnob(*plugin, 0);
-    User::MoveMouse({knob.right - 4, knob.Center().y});
-    User::SetLeftButton(true);
-    User::SetLeftButton(false);
-    ASSERT_TRUE(IdleUntil(*plugin, [] { return YTest::CountTopLevelWindows() == 2; }));
-    plugin.reset();
-    EXPECT_EQ(YTest::CountTopLevelWindows(), 0);
-    EXPECT_FALSE(IsLoaded(kSubject));
+TEST_P(Editor, TheHostMayQuitWhileADialogOrAMenuIsOpen) {
+    // A knob's read-out asks for a value, and the name of the limiter's mode offers a menu of them.
+    constexpr int kMode = 5;
+    for (const int index : {0, kMode}) {
+        auto plugin = Load(kSubject);
+        OpenPainted(*plugin);
+        const YRect control = FindKnob(*plugin, index);
+        User::MoveMouse(index == kMode ? control.Center() : YPoint{control.right - 4, control.Center().y});
+        User::SetLeftButton(true);
+        User::SetLeftButton(false);
+        ASSERT_TRUE(IdleUntil(*plugin, [] { return YTest::CountTopLevelWindows() == 2; })) << index;
+        plugin.reset();
+        EXPECT_EQ(YTest::CountTopLevelWindows(), 0);
+        EXPECT_FALSE(IsLoaded(kSubject));
+    }
 }
 
 #ifdef _WIN32
