@@ -67,6 +67,15 @@ public:
     std::vector<int> changes;
 };
 
+constexpr YParameterSpec kOtherParameters[] = {{.id = "depth", .name = "Depth", .range = Continuous(0, 1, 0.5)}};
+
+class OtherEffect final : public YAudioEffectPlugin {
+public:
+    OtherEffect() : YAudioEffectPlugin(kOtherParameters) {}
+
+    void Process(const YTransport&, const float* const*, float* const*, int) override {}
+};
+
 class PluginParameters : public testing::Test, private YPluginView {
 protected:
     explicit PluginParameters(YSize screen = {1920, 1080}) : desktop(YTest::BuiltInStyle(), screen) {
@@ -247,6 +256,22 @@ TEST_F(PluginParametersOnALowScreen, TheAdvancedWindowScrollsWhenTheScreenIsTooL
     EXPECT_EQ(advanced.GetHeight(), 200);
     EXPECT_TRUE(advanced.Find("vscrollbar")->IsVisible() && advanced.Find("vscrollbar")->IsEnabled());
     EXPECT_FALSE(advanced.Find("hscrollbar")->IsVisible());
+}
+
+TEST_F(PluginParameters, AnotherPlugInTakesThePlaceOfTheFirst) {
+    YTest::PluginRig other{YEffectInterface<OtherEffect>};
+    Open();
+    desktop.Click(*panel.Find("AdvancedButton"));
+    const YControlRef<YPluginParameters> advanced = panel.GetAdvancedPanel();
+    panel.SetPlugin(&other.plugin, YEditorMode::Knobs);
+    EXPECT_FALSE(advanced || panel.Find("mix") || panel.Find("AdvancedButton") || panel.Find("Group4"));
+
+    panel.Find<YKnob>("depth")->SetNormalizedValue(1);
+    desktop.Advance(100);
+    EXPECT_EQ(other.GetEffect<OtherEffect>().Parameter(0).Setting(), 1);
+    EXPECT_EQ(other.automation.size(), 1u);
+    EXPECT_TRUE(rig.automation.empty() && effect.changes.empty());
+    panel.SetPlugin(nullptr, YEditorMode::Knobs);
 }
 
 TEST_F(PluginParameters, HelpGivesTheRangeWithoutMovingTheParameter) {
