@@ -129,20 +129,32 @@ YControl& YParameterPanelBuilder::OpenGroup(const YParameterInfo& record, int po
 }
 
 void YParameterPanelBuilder::StartGrid(int columns) {
+    // As many columns in the same place go on in the same grid, on a new row, so that the columns line up.
+    if (grid_ && columns == columns_ && &grid_->GetOwner() == current_) {
+        FinishRun();
+        grid_->AddRow();
+        return;
+    }
     FinishGrid();
     columns_ = columns;
 }
 
-void YParameterPanelBuilder::FinishGrid() {
-    if (!grid_)
+void YParameterPanelBuilder::FinishRun() {
+    if (placed_.empty())
         return;
     // A lone control fills its row, and a last check box may use the empty cells rather than widen its column.
     if (placed_.size() == 1 || dynamic_cast<YCheckBox*>(placed_.back()))
         grid_->SetSpanAndSkip(*placed_.back(), grid_->GetColumns(), false);
     if (options_.mode == YEditorMode::Sliders)
         AlignTextStrips(placed_);
-    grid_ = nullptr;
     placed_.clear();
+}
+
+void YParameterPanelBuilder::FinishGrid() {
+    if (!grid_)
+        return;
+    FinishRun();
+    grid_ = nullptr;
 }
 
 void YParameterPanelBuilder::Place(const YParameterInfo& record, const YParameterBinding& binding) {

@@ -34,6 +34,8 @@ private:
     std::unique_ptr<YParameterBinding> Add(YParameterInfo& record, int position);
     YControl& OpenGroup(const YParameterInfo& record, int position);
     void StartGrid(int columns);
+    /// Ends the controls that began with the last grid or its last new row.
+    void FinishRun();
     void FinishGrid();
     void Place(const YParameterInfo& record, const YParameterBinding& binding);
 
@@ -46,7 +48,7 @@ private:
     YLayout* row_ = nullptr;
     /// Made for its first control.
     YLayoutGrid* grid_ = nullptr;
-    /// The grid's controls, without their labels.
+    /// The controls of the current run, without their labels.
     std::vector<YControl*> placed_;
     /// In parameters, each of which takes two cells.
     int columns_ = 1, defaultColumns_ = 1;

@@ -67,7 +67,12 @@ public:
     std::vector<int> changes;
 };
 
-constexpr YParameterSpec kOtherParameters[] = {{.id = "depth", .name = "Depth", .range = Continuous(0, 1, 0.5)}};
+constexpr YParameterSpec kOtherParameters[] = {
+    {.id = "depth", .name = "Depth", .range = Continuous(0, 1, 0.5), .columns = {2, 2, 2}},
+    {.id = "rate", .name = "Rate", .range = Continuous(0, 1, 0.5)},
+    {.id = "invert", .name = "Invert the phase of the left channel", .range = Switch(false), .columns = {2, 2, 2}},
+    {.id = "swap", .name = "Swap", .range = Switch(false)},
+};
 
 class OtherEffect final : public YAudioEffectPlugin {
 public:
@@ -271,6 +276,22 @@ TEST_F(PluginParameters, AnotherPlugInTakesThePlaceOfTheFirst) {
     EXPECT_EQ(other.GetEffect<OtherEffect>().Parameter(0).Setting(), 1);
     EXPECT_EQ(other.automation.size(), 1u);
     EXPECT_TRUE(rig.automation.empty() && effect.changes.empty());
+    panel.SetPlugin(nullptr, YEditorMode::Knobs);
+}
+
+TEST_F(PluginParameters, RunsOfAsManyColumnsLineUp) {
+    YTest::PluginRig other{YEffectInterface<OtherEffect>};
+    window.minimumClientSize = {};
+    for (const YEditorMode mode : {YEditorMode::Sliders, YEditorMode::Knobs, YEditorMode::Buttons}) {
+        panel.SetPlugin(&other.plugin, mode);
+        window.ResetMinimalSize();
+        desktop.Open(window);
+        window.SetSize({1, 1});
+        const YControl* rateLabel = panel.Find("rateLabel");
+        const int rate = rateLabel ? rateLabel->GetAbsolutePosition().x - rateLabel->layoutBorder.x : Place(1).left;
+        EXPECT_EQ(rate, Place(3).left) << "in mode " << int(mode);
+        EXPECT_LT(Place(1).bottom, Place(3).top);
+    }
     panel.SetPlugin(nullptr, YEditorMode::Knobs);
 }
 
