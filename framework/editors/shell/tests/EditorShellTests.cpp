@@ -236,6 +236,27 @@ TEST_F(Vst2Editor, OutlivesAHostThatClosesEverythingInsideADialog) {
     EXPECT_TRUE(YControl::GetWindows().empty());
 }
 
+// Its timer, which delivers them, goes on inside modal loops.
+TEST_F(Vst2Editor, ShowsTheHostsChangesBehindItsDialogs) {
+    YEditorWindow& window = Open();
+    const YString full = GetShownLevel();
+    bool ran = false;
+    desktop.Queue([&] {
+        effect->setParameter(effect, YTest::Ducker::kLevel, 0.25f);
+        desktop.Advance(60);
+        EXPECT_NE(GetShownLevel(), full);
+        ran = true;
+        window.FindTopOwnedWindow()->EndModal(YModalValue::Cancel);
+    });
+    AskQuestion("Really?", &window);
+    EXPECT_TRUE(ran);
+    window.Find<YControlValue>("level")->TypeValue();
+    ASSERT_TRUE(window.FindOpenOwnedWindow());
+    effect->setParameter(effect, YTest::Ducker::kLevel, 1.f);
+    desktop.Advance(60);
+    EXPECT_EQ(GetShownLevel(), full);
+}
+
 TEST_F(Vst2Editor, SelectsAParameter) {
     YEditorWindow& window = Open();
     const int last = plugin.GetParameterCount() - 1;
