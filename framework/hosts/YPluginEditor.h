@@ -23,6 +23,8 @@ public:
     /// The HWND or X11 window id; null while it has no window.
     virtual void* GetNativeWindow() const = 0;
 
+    /// Whether it has a window, or remembers the size of one; until then the size questions below make the window.
+    virtual bool HasSize() const = 0;
     /// In pixels. A side of 4 or less is answered as 0.
     virtual Size GetSize() = 0;
     virtual Size GetMinimumSize() = 0;

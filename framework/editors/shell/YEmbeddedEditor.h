@@ -20,6 +20,7 @@ public:
     bool IsOpen() const override;
     void* GetNativeWindow() const override;
 
+    bool HasSize() const override { return window_ || memory_; }
     Size GetSize() override;
     Size GetMinimumSize() override;
     void SetSize(Size size) override;

@@ -32,14 +32,17 @@ public:
 
     void Open(void* parent) override {
         Check();
+        sized_ = true;
         parent_ = parent;
     }
     void Close() override { parent_ = nullptr; }
     bool IsOpen() const override { return parent_ != nullptr; }
     void* GetNativeWindow() const override { return nullptr; }
 
+    bool HasSize() const override { return sized_; }
     Size GetSize() override {
         Check();
+        sized_ = true;
         return size;
     }
     Size GetMinimumSize() override { return kMinimum; }
@@ -71,6 +74,7 @@ private:
 
     std::shared_ptr<YTavolinAudioEffectPlugin> plugin_;
     void* parent_ = nullptr;
+    bool sized_ = false;
 };
 
 constexpr YEditorSupport kRecordingSupport{
@@ -237,10 +241,12 @@ TEST_F(Vst3EditorHosting, AnswersEachViewCall) {
     EXPECT_EQ(view->onFocus(true), Result::False);
     EXPECT_EQ(view->canResize(), Result::OK);
     EXPECT_EQ(view->onKeyDown(u'a', 0, 0), Result::False) << "not attached";
+    Vst3::ViewRect rect{.right = 10, .bottom = 10};
+    EXPECT_EQ(view->checkSizeConstraint(&rect), Result::False) << "no size asked for yet";
+    EXPECT_EQ(rect.right, 10);
 
     EXPECT_EQ(view->setFrame(&frame), Result::OK);
     ASSERT_EQ(view->attached(parent, Vst3::kParentWindowType), Result::OK);
-    Vst3::ViewRect rect{};
     EXPECT_EQ(view->getSize(&rect), Result::OK);
     EXPECT_EQ(rect.right, 300);
     EXPECT_EQ(rect.bottom, 150);

@@ -133,7 +133,11 @@ Vst3::Result View::checkSizeConstraint(Vst3::ViewRect* size) {
     if (!size)
         return Result::InvalidArgument;
     return GuardVst3Entry("YAudioPluginVST3Adapter::YEditor::checkSizeConstraint", [&] {
-        const auto [width, height] = adapter_->GetEditor().GetMinimumSize();
+        YPluginEditor& editor = adapter_->GetEditor();
+        // A host asks for the size first; a question about limits alone does not make the window.
+        if (!editor.HasSize())
+            return Result::False;
+        const auto [width, height] = editor.GetMinimumSize();
         size->right = std::max(size->right, size->left + width);
         size->bottom = std::max(size->bottom, size->top + height);
         return Result::OK;

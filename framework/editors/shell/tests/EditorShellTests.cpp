@@ -288,12 +288,14 @@ TEST_F(Vst3Editor, RefusesWhatItCannotEmbedInAndAgreesOnSizes) {
     EXPECT_EQ(view->isPlatformTypeSupported("NSView"), Result::False);
     EXPECT_EQ(view->attached(parent, "NSView"), Result::False);
     EXPECT_EQ(view->attached(nullptr, Vst3::kParentWindowType), Result::False);
+    Vst3::ViewRect rect{10, 20, 11, 2000};
+    EXPECT_EQ(view->checkSizeConstraint(&rect), Result::False);
+    EXPECT_FALSE(FindEditor()) << "a question about limits alone makes no window";
     EXPECT_EQ(view->setFrame(&frame), Result::OK);
     ASSERT_EQ(view->attached(parent, Vst3::kParentWindowType), Result::OK);
     YEditorWindow& window = *FindEditor();
     const YSize least = window.minimumSize;
 
-    Vst3::ViewRect rect{10, 20, 11, 2000};
     EXPECT_EQ(view->checkSizeConstraint(&rect), Result::OK);
     EXPECT_EQ(view->onSize(&rect), Result::OK);
     EXPECT_EQ(window.GetSize(), (YSize{least.width, 1980}));
