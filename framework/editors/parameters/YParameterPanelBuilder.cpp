@@ -145,8 +145,6 @@ void YParameterPanelBuilder::FinishRun() {
     // A lone control fills its row, and a last check box may use the empty cells rather than widen its column.
     if (placed_.size() == 1 || dynamic_cast<YCheckBox*>(placed_.back()))
         grid_->SetSpanAndSkip(*placed_.back(), grid_->GetColumns(), false);
-    if (options_.mode == YEditorMode::Sliders)
-        AlignTextStrips(placed_);
     placed_.clear();
 }
 
@@ -154,6 +152,8 @@ void YParameterPanelBuilder::FinishGrid() {
     if (!grid_)
         return;
     FinishRun();
+    if (options_.mode == YEditorMode::Sliders)
+        AlignTextStrips(grid_->GetItems());
     grid_ = nullptr;
 }
 

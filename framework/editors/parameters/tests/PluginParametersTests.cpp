@@ -72,6 +72,11 @@ constexpr YParameterSpec kOtherParameters[] = {
     {.id = "rate", .name = "Rate", .range = Continuous(0, 1, 0.5)},
     {.id = "invert", .name = "Invert the phase of the left channel", .range = Switch(false), .columns = {2, 2, 2}},
     {.id = "swap", .name = "Swap", .range = Switch(false)},
+    {.id = "delay",
+     .name = "Delay",
+     .range = Continuous(0, 1000, 0),
+     .format = "{0.0} milliseconds",
+     .columns = {2, 2, 2}},
 };
 
 class OtherEffect final : public YAudioEffectPlugin {
@@ -292,6 +297,9 @@ TEST_F(PluginParameters, RunsOfAsManyColumnsLineUp) {
         EXPECT_EQ(rate, Place(3).left) << "in mode " << int(mode);
         EXPECT_LT(Place(1).bottom, Place(3).top);
     }
+    panel.SetPlugin(&other.plugin, YEditorMode::Sliders);
+    EXPECT_EQ(panel.Find<YTracker>("depth")->sizingText, panel.Find<YTracker>("delay")->sizingText)
+        << "the tracks end in line";
     panel.SetPlugin(nullptr, YEditorMode::Knobs);
 }
 
