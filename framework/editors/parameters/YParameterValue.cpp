@@ -1,6 +1,7 @@
 #include "editors/parameters/YParameterValue.h"
 
 #include "base/text/YEnumNames.h"
+#include "base/text/YFormatter.h"
 #include "plugin/parameters/YParameterInfo.h"
 
 #include <algorithm>
@@ -10,6 +11,13 @@ namespace {
 
 constexpr double kSmallStepOfRange = 0.0005, kSmallStepsInPage = 10;
 constexpr int kDragUnitsPerInteger = 4;
+
+/// A real number that has neither a read-out nor a format of its own shows as a plain "{0}".
+YString FormatForControl(const YParameterInfo& record, double value) {
+    if (record.formatText || !record.format.IsEmpty() || record.range.type != YParameterType::Continuous)
+        return record.FormatValue(value);
+    return Format("{0}", record.range.Clamp(value));
+}
 
 } // namespace
 
@@ -43,7 +51,7 @@ const YCharFilter::Interface& YParameterValue::GetCharFilter() const {
 }
 
 YString YParameterValue::FormatText() const {
-    return record_.FormatValue(record_.Setting());
+    return FormatForControl(record_, record_.Setting());
 }
 
 bool YParameterValue::ParseText(const YString& text) {
@@ -53,7 +61,7 @@ bool YParameterValue::ParseText(const YString& text) {
 }
 
 YString YParameterValue::GetTextAt(double position) const {
-    return record_.FormatValue(record_.range.FromPosition(position));
+    return FormatForControl(record_, record_.range.FromPosition(position));
 }
 
 YString YParameterValue::GetTextOfIndex(int index) const {

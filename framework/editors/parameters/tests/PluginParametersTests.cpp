@@ -357,6 +357,9 @@ TEST(ParameterValue, StepsAndReadsTextInTheRecordsTerms) {
     YParameterInfo drift(kPanelParameters[kDrift]), order(kPanelParameters[kOrder]), mode(kPanelParameters[kMode]);
     EXPECT_TRUE(YParameterValue(drift).Step(100));
     EXPECT_NEAR(drift.Setting(), 36, 1e-9) << "a tenth of the travel on a square scale";
+    EXPECT_EQ(YParameterValue(drift).GetText(), "36.0000") << "a plain number";
+    EXPECT_EQ(YParameterValue(drift).GetTextAt(1), "100.0000");
+    EXPECT_EQ(drift.FormatValue(36), "36.000000") << "what hosts see";
     EXPECT_TRUE(YParameterValue(order).Step(8));
     EXPECT_EQ(order.Index(), 4);
     EXPECT_TRUE(YParameterValue(order).SetText("99"));
