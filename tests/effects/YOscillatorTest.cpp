@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 namespace {
 
@@ -80,6 +82,44 @@ TEST_F(Oscillator, ANewWaveformStartsWithoutAJump) {
     const Signal settled = Play(96000)[0];
     EXPECT_GT(Peak(SignalView(settled).first(1000)), 1.2);
     EXPECT_NEAR(Peak(Tail(settled, 48000)), 0.5, 0.001);
+}
+
+/// Moving the shape reshapes the wave table, which takes longer than a short block. A render hears each move in the
+/// block that follows it, as it always has; while a host plays, the old shape sounds on until the new one is built.
+TEST(OscillatorAutomation, IsHeardAtOnceWhenRenderedAndSoonWhenPlayed) {
+    for (const YHostInterface kind : {YHostInterface::VST2, YHostInterface::VST3}) {
+        const YHostSetup offline{.blockSize = 64}, realtime{.blockSize = 64, .realtime = true};
+        Effect plain("YOscillator", offline, kind), rendered("YOscillator", offline, kind),
+            again("YOscillator", offline, kind), played("YOscillator", realtime, kind);
+        const auto block = [](Effect& effect) { return effect.Render(Signal(64))[0]; };
+        const auto move = [&](Effect& effect, int step) {
+            effect->SetParameter(effect->FindParameter("Shape - Smoothness"), 0.1 * step);
+            effect->SetParameter(effect->FindParameter("Shape - Shape"), 0.05 * step);
+        };
+        for (Effect* effect : {&plain, &rendered, &again, &played})
+            block(*effect);
+
+        for (int step = 1; step <= 8; ++step) {
+            const Signal unchanged = block(plain);
+            for (Effect* effect : {&rendered, &again, &played})
+                move(*effect, step);
+            const Signal first = block(rendered);
+            EXPECT_EQ(first, block(again));
+            EXPECT_NE(first, unchanged);
+            if (step == 1)
+                EXPECT_EQ(block(played), unchanged);
+            else
+                block(played);
+        }
+
+        // Until both are the same for a while.
+        int sameBlocks = 0;
+        for (int wait = 0; wait < 5000 && sameBlocks < 16; ++wait) {
+            sameBlocks = block(rendered) == block(played) ? sameBlocks + 1 : 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(sameBlocks, 16) << (kind == YHostInterface::VST2 ? "VST 2" : "VST 3");
+    }
 }
 
 } // namespace

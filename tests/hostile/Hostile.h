@@ -51,7 +51,8 @@ inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
 class Hostile : public testing::TestWithParam<Case> {
 protected:
     const std::string& Name() const { return GetParam().name; }
-    Effect Make(YHostSetup setup = {}) const { return Effect(Name(), setup, GetParam().kind); }
+    /// As a workstation plays: with a deadline on each block.
+    Effect Make(YHostSetup setup = {.realtime = true}) const { return Effect(Name(), setup, GetParam().kind); }
     /// The effects whose sound is drawn at random, and differs between instances.
     bool IsRandom() const { return Name() == "YNoiseGenerator"; }
 };

@@ -19,6 +19,9 @@ struct YHostSetup {
     double sampleRate = 48000;
     int blockSize = 512;
     int channels = 2;
+    /// A deadline waits on each block, as while a workstation plays. Without one, blocks are rendered as for a bounce,
+    /// and sound the same at every run.
+    bool realtime = false;
 };
 
 /// Positions are in quarter notes. Processing moves them on while the transport plays.

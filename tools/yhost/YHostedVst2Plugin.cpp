@@ -49,6 +49,7 @@ intptr_t YHostedVst2Plugin::Answer(HostRequest request, int index, intptr_t valu
     switch (request) {
     case HostRequest::GetSampleRate: return intptr_t(setup_.sampleRate);
     case HostRequest::GetBlockSize: return setup_.blockSize;
+    case HostRequest::GetProcessLevel: return setup_.realtime ? kRealtimeProcessLevel : kOfflineProcessLevel;
     case HostRequest::GetTransport:
         timeInfo_ = {.sampleRate = setup_.sampleRate,
                      .position = transport.position,

@@ -134,7 +134,9 @@ bool YHostedVst3Plugin::Restart() {
             for (int bus = 0; bus < component_->getBusCount(media, direction); ++bus)
                 component_->activateBus(media, direction, bus, true);
 
-    ProcessSetup setup{.longestBlock = setup_.blockSize, .sampleRate = setup_.sampleRate};
+    ProcessSetup setup{.mode = setup_.realtime ? kRealtimeProcessing : kOfflineProcessing,
+                       .longestBlock = setup_.blockSize,
+                       .sampleRate = setup_.sampleRate};
     processor_->setupProcessing(setup);
     component_->setActive(true);
     processor_->setProcessing(true);

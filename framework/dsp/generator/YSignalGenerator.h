@@ -8,12 +8,16 @@
 class YLock;
 class YPresetManager;
 class YWaveBuilder;
+class YWaveBuildWorker;
 class YXMLItem;
+struct YWaveBuildJob;
 
 /// The waveform of an oscillator or LFO: its settings, and the wave table that is built from them.
 ///
 /// Change the settings under the lock. Then call UpdateWaveform, or MarkChanged to leave the rebuild to the owner's
-/// next UpdateIfChanged. Read the table under the same lock. Rebuilding is real-time safe.
+/// next UpdateIfChanged. Read the table under the same lock. Rebuilding takes milliseconds, so under a YRealtimeScope
+/// UpdateIfChanged hands it to a worker thread and keeps the old table until the new one is in; elsewhere, as in an
+/// offline render, it rebuilds at once.
 class YSignalGenerator : public YSignalGeneratorSettings {
 public:
     /// The recorded note that AnalyzeSamplePitch takes harmonics from. Only its path is stored.
@@ -38,7 +42,8 @@ public:
     void UpdateWaveform();
     /// `synthesizeHarmonics` tells that the change was to a setting from which the harmonics are made up.
     void MarkChanged(bool synthesizeHarmonics = false);
-    /// For the start of a block. True when the table was rebuilt, and the output may jump.
+    /// For the start of a block. True when the table was rebuilt, and the output may jump. Outside a YRealtimeScope it
+    /// also finishes a rebuild that the worker has not delivered yet.
     bool UpdateIfChanged();
 
     const YWaveTable& GetWaveTable() const { return table_; }
@@ -73,6 +78,12 @@ public:
 
 private:
     void SerializeAll(YStoreContext& context);
+    /// Takes the harmonics from one cycle and switches to their mode, without rebuilding.
+    void TakeHarmonics(std::span<const float, YWaveTable::Size> cycle);
+    /// Under a realtime deadline: takes a finished table, and hands the settings over if they have changed since.
+    bool UpdateInBackground();
+    /// Under the lock. True when the worker's table was the latest and is now the generator's.
+    bool TakeBuiltTable();
 
     std::shared_ptr<YWaveBuilder> builder_;
     YWaveTable table_;
@@ -80,4 +91,10 @@ private:
     std::unique_ptr<YLock> ownLock_;
     YLock* lock_;
     std::atomic<bool> changed_ = false, harmonicsRequested_ = false;
+
+    std::shared_ptr<YWaveBuildWorker> worker_;
+    std::unique_ptr<YWaveBuildJob> job_;
+    /// Under the lock: counts the rebuilds that were done at once, so that a table from older settings is dropped.
+    uint64_t rebuildCount_ = 0, jobRebuildCount_ = 0;
+    double jobSpeedRatio_ = 1;
 };

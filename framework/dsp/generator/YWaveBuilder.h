@@ -5,8 +5,8 @@
 #include "dsp/spectrum/SmoothingKernel.h"
 #include "dsp/spectrum/YFFT.h"
 
-/// Turns a generator's settings into a wave table, and a cycle back into harmonics. Automation rebuilds on the audio
-/// thread, so all buffers are made in advance: only a curve with unusually many points allocates, once.
+/// Turns a generator's settings into a wave table, and a cycle back into harmonics. Offline renders rebuild on the
+/// audio thread, so all buffers are made in advance: only a curve with unusually many points allocates, once.
 class YWaveBuilder {
 public:
     YWaveBuilder();

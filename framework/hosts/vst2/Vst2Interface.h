@@ -51,7 +51,11 @@ enum class HostRequest : int32_t {
     ResizeEditor = 15,
     GetSampleRate = 16,
     GetBlockSize = 17,
+    GetProcessLevel = 23,
 };
+
+/// What HostRequest::GetProcessLevel answers on the audio thread, and while the host renders without a deadline.
+constexpr intptr_t kRealtimeProcessLevel = 2, kOfflineProcessLevel = 4;
 
 using HostCallback = intptr_t (*)(Effect*, HostRequest, int32_t index, intptr_t value, void* pointer, float option);
 using EntryPoint = Effect* (*)(HostCallback);

@@ -1,6 +1,7 @@
 #include "hosts/vst2/YAudioPluginVSTAdapter.h"
 
 #include "base/YException.h"
+#include "base/threads/YRealtimeScope.h"
 
 #include <algorithm>
 
@@ -208,6 +209,8 @@ void YAudioPluginVSTAdapter::process(Effect* effect, float** inputs, float** out
 void YAudioPluginVSTAdapter::PerformProcessing(float** inputs, float** outputs, int frames, bool replacing) {
     if (frames <= 0 || !outputs)
         return;
+    // A host that does not know the question answers 0, and may have a deadline.
+    const YRealtimeScope deadline(AskHost(HostRequest::GetProcessLevel) != kOfflineProcessLevel);
     auto& plugin = GetPlugin();
     constexpr int32_t kWanted = kTransportChanged | kPlaying | kCycleActive | kAutomationWriting | kAutomationReading |
                                 kPositionValid | kTempoValid | kBarValid | kCycleValid | kSignatureValid;

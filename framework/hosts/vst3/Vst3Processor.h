@@ -27,6 +27,8 @@ using Arrangement = uint64_t;
 constexpr Arrangement kMono = 1 << 19, kStereo = 3, kEightChannels = 0x737;
 
 constexpr int32_t kSinglePrecision = 0;
+/// ProcessSetup::mode: a deadline waits on each block, or, for a render, none does.
+constexpr int32_t kRealtimeProcessing = 0, kOfflineProcessing = 2;
 constexpr uint32_t kInfiniteTail = 0xFFFFFFFF;
 
 struct ProcessSetup {

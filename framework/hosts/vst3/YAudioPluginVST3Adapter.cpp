@@ -139,6 +139,7 @@ Result YAudioPluginVST3Adapter::canProcessSampleSize(int32_t sampleSize) {
 Result YAudioPluginVST3Adapter::setupProcessing(ProcessSetup& setup) {
     if (setup.sampleSize != kSinglePrecision)
         return Result::False;
+    offline_ = setup.mode == kOfflineProcessing;
     GetPlugin().SetMaximumBlockLength(setup.longestBlock);
     if (setup.sampleRate > 100)
         GetPlugin().SetSampleRate(std::floor(setup.sampleRate + 0.5));

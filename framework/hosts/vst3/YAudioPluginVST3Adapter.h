@@ -89,6 +89,8 @@ private:
     bool initialized_ = false;
     /// The host reads the latency after it has set us up, and must not be asked to restart from within that.
     std::atomic<bool> activating_ = false;
+    /// The host renders without a deadline, so work is not put off to keep one.
+    std::atomic<bool> offline_ = false;
 };
 
 /// Runs a method's body, of which any failure is answered with "false".

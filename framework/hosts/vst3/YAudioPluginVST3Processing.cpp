@@ -1,4 +1,6 @@
 #include "hosts/vst3/YAudioPluginVST3Adapter.h"
+
+#include "base/threads/YRealtimeScope.h"
 #include "values/YValue.h"
 
 #include <algorithm>
@@ -8,6 +10,7 @@ using namespace Vst3;
 
 Result YAudioPluginVST3Adapter::process(ProcessData& data) {
     return GuardVst3Entry("YAudioPluginVST3Adapter::process", [&] {
+        const YRealtimeScope deadline(!offline_);
         // A call without samples is how a host delivers changes while it is not playing audio.
         if (data.inputChanges)
             ApplyParameterChanges(*data.inputChanges);

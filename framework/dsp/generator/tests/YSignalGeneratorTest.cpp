@@ -1,6 +1,8 @@
 #include "dsp/generator/YSignalGenerator.h"
 
 #include "base/YException.h"
+#include "base/threads/YRealtimeScope.h"
+#include "base/threads/YThread.h"
 #include "base/xml/YXMLItem.h"
 #include "dsp/generator/YClickRemover.h"
 #include "tests/support/AllocationCounter.h"
@@ -192,6 +194,72 @@ TEST(YSignalGenerator, AutomationRebuildsOnceAndDoesNotAllocate) {
         EXPECT_TRUE(generator.UpdateIfChanged());
     }
     EXPECT_EQ(allocations.Count(), 0);
+}
+
+bool SameTable(const Generator& a, const Generator& b) {
+    return std::ranges::equal(a.GetWaveTable().GetSamples(), b.GetWaveTable().GetSamples());
+}
+
+/// Under a deadline, until the worker's table is in; false if it takes more than ten seconds.
+bool AwaitRebuild(Generator& generator) {
+    const YRealtimeScope deadline;
+    for (int wait = 0; wait < 10000; ++wait, YThread::Sleep(1))
+        if (generator.UpdateIfChanged())
+            return true;
+    return false;
+}
+
+TEST(YSignalGenerator, UnderADeadlineTheOldTableSoundsUntilTheWorkerHasBuiltTheSameNewOne) {
+    Generator live, reference, before;
+    for (Generator* generator : {&live, &reference}) {
+        UseEverything(*generator);
+        generator->steps.types.fill(YStepSequence::MaxType);
+        generator->UpdateWaveform();
+    }
+    const YTest::AllocationCounter allocations;
+    for (const double smoothness : {0.01, 0.11, 1.0}) {
+        before = live;
+        live.smoothness = reference.smoothness = smoothness;
+        live.MarkChanged(true);
+        {
+            const YRealtimeScope deadline;
+            EXPECT_FALSE(live.UpdateIfChanged());
+        }
+        EXPECT_TRUE(SameTable(live, before));
+        ASSERT_TRUE(AwaitRebuild(live));
+        reference.MarkChanged(true);
+        reference.UpdateIfChanged();
+        EXPECT_TRUE(SameTable(live, reference)) << smoothness;
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+}
+
+TEST(YSignalGenerator, WithoutADeadlineAHandedOverRebuildIsDoneAtOnceAndNewerSettingsWin) {
+    Generator live, reference;
+    reference.smoothness = 0.6;
+    reference.UpdateWaveform();
+    const auto handOver = [&](double smoothness) {
+        live.smoothness = smoothness;
+        live.MarkChanged();
+        const YRealtimeScope deadline;
+        live.UpdateIfChanged();
+    };
+
+    // As when the host restarts processing, or renders offline, while the worker builds.
+    handOver(0.6);
+    Generator copy(live);
+    for (Generator* generator : {&live, &copy}) {
+        EXPECT_TRUE(generator->UpdateIfChanged());
+        EXPECT_TRUE(SameTable(*generator, reference));
+    }
+
+    // The worker's table for 0.2 is older than the one that is loaded meanwhile, and must not replace it.
+    handOver(0.2);
+    live.smoothness = 0.6;
+    live.UpdateWaveform();
+    live.MarkChanged();
+    ASSERT_TRUE(AwaitRebuild(live));
+    EXPECT_TRUE(SameTable(live, reference));
 }
 
 TEST(YSignalGenerator, AWaveSurvivesItsConversionToHarmonics) {
