@@ -88,10 +88,11 @@ TEST_F(Oscillator, ANewWaveformStartsWithoutAJump) {
 /// block that follows it, as it always has; while a host plays, the old shape sounds on until the new one is built.
 TEST(OscillatorAutomation, IsHeardAtOnceWhenRenderedAndSoonWhenPlayed) {
     for (const YHostInterface kind : {YHostInterface::VST2, YHostInterface::VST3}) {
-        const YHostSetup offline{.blockSize = 64}, realtime{.blockSize = 64, .realtime = true};
+        // No longer than the sub-blocks of a glide, so that each block is one call of the effect.
+        const YHostSetup offline{.blockSize = 32}, realtime{.blockSize = 32, .realtime = true};
         Effect plain("YOscillator", offline, kind), rendered("YOscillator", offline, kind),
             again("YOscillator", offline, kind), played("YOscillator", realtime, kind);
-        const auto block = [](Effect& effect) { return effect.Render(Signal(64))[0]; };
+        const auto block = [](Effect& effect) { return effect.Render(Signal(32))[0]; };
         const auto move = [&](Effect& effect, int step) {
             effect->SetParameter(effect->FindParameter("Shape - Smoothness"), 0.1 * step);
             effect->SetParameter(effect->FindParameter("Shape - Shape"), 0.05 * step);
