@@ -24,7 +24,9 @@ for library in map(Path, libraries):
         faults += [f"{library.name} needs {name}.dll" for name in needed - SYSTEM_LIBRARIES]
     else:
         expected |= {"ModuleEntry", "ModuleExit"}
-        exported = {line.split()[-1] for line in dump.splitlines() if re.match("[0-9a-f]{16} ", line) and "*UND*" not in line}
+        # Local symbols, such as the section of thread-local data, are not exports.
+        exported = {line.split()[-1] for line in dump.splitlines()
+                    if re.match("[0-9a-f]{16} [^l]", line) and "*UND*" not in line}
     faults += [f"{library.name} exports {name}" for name in exported - expected]
     faults += [f"{library.name} lacks {name}" for name in expected - exported]
 sys.exit("\n".join(faults) or 0)
