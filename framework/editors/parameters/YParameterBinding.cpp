@@ -29,9 +29,9 @@ namespace {
 
 constexpr int kSelectorHeight = 24;
 
-/// As the control shows it, but a real number without a read-out of its own in six significant digits.
+/// As the control shows it, but a plain number in six significant digits.
 YString FormatRangeValue(const YParameterInfo& record, double value) {
-    if (record.formatText || !record.format.IsEmpty() || record.range.type != YParameterType::Continuous)
+    if (!record.IsPlainNumber())
         return record.FormatValue(value);
     constexpr int kSignificantDigits = 6;
     char buffer[32];

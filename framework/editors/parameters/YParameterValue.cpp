@@ -12,11 +12,9 @@ namespace {
 constexpr double kSmallStepOfRange = 0.0005, kSmallStepsInPage = 10;
 constexpr int kDragUnitsPerInteger = 4;
 
-/// A real number that has neither a read-out nor a format of its own shows as a plain "{0}".
+/// A plain number shows through the format "{0}".
 YString FormatForControl(const YParameterInfo& record, double value) {
-    if (record.formatText || !record.format.IsEmpty() || record.range.type != YParameterType::Continuous)
-        return record.FormatValue(value);
-    return Format("{0}", record.range.Clamp(value));
+    return record.IsPlainNumber() ? Format("{0}", record.range.Clamp(value)) : record.FormatValue(value);
 }
 
 } // namespace

@@ -56,6 +56,8 @@ public:
     void ResetRamp() { ramp_.current = Value(); }
 
     YString FormatValue(double value) const;
+    /// A real number with neither a read-out nor a format of its own, which hosts see with six decimals.
+    bool IsPlainNumber() const { return range.type == YParameterType::Continuous && !formatText && format.IsEmpty(); }
     /// The clamped plain value of a typed text; the setting when the text is refused.
     double ParseValue(const YString& typed) const;
 
