@@ -1,5 +1,7 @@
-# Sets `result` to the sources below `folder` that belong to the system being built for.
+# tavolin_sources(RESULT FOLDER [SKIP SUBFOLDER] [INCLUDE|EXCLUDE REGEX regex])
+# The sources below FOLDER for this system, but for those below FOLDER/SUBFOLDER, as paths relative to FOLDER matched.
 function(tavolin_sources result folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "SKIP" "")
     cmake_path(ABSOLUTE_PATH folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.cpp)
     if(WIN32)
@@ -7,8 +9,11 @@ function(tavolin_sources result folder)
     else()
         list(FILTER sources EXCLUDE REGEX "(^|/)win32/")
     endif()
-    if(ARGN)
-        list(FILTER sources ${ARGN})
+    if(arg_SKIP)
+        list(FILTER sources EXCLUDE REGEX "^${arg_SKIP}/")
+    endif()
+    if(arg_UNPARSED_ARGUMENTS)
+        list(FILTER sources ${arg_UNPARSED_ARGUMENTS})
     endif()
     list(TRANSFORM sources PREPEND ${folder}/)
     set(${result} ${sources} PARENT_SCOPE)
@@ -58,13 +63,13 @@ function(tavolin_add_fuzzer source)
     endif()
 endfunction()
 
-# tavolin_add_library(NAME FOLDER [HOT] [USES target...] [CALLS dependency...] [TESTS_USE target...])
-# A static library of the sources below FOLDER. HOT marks one whose inner loops are worth -O3. In any
-# tests/ folder, support/ makes the library NAME_test_support for its own and other tests, fuzz/ holds fuzz targets, and the
-# rest makes the program NAME_tests.
+# tavolin_add_library(NAME FOLDER [HOT] [SKIP SUBFOLDER] [USES target...] [CALLS dependency...] [TESTS_USE target...])
+# A static library of the sources below FOLDER, but for those below FOLDER/SUBFOLDER. HOT marks one whose inner loops
+# are worth -O3. In any tests/ folder, support/ makes the library NAME_test_support for its own and other tests, fuzz/
+# holds fuzz targets, and the rest makes the program NAME_tests.
 function(tavolin_add_library name folder)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "HOT" "" "USES;CALLS;TESTS_USE")
-    tavolin_sources(sources ${folder} EXCLUDE REGEX "(^|/)tests/")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "HOT" "SKIP" "USES;CALLS;TESTS_USE")
+    tavolin_sources(sources ${folder} SKIP "${arg_SKIP}" EXCLUDE REGEX "(^|/)tests/")
     add_library(${name} STATIC ${sources})
     tavolin_group_sources(${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/framework)
@@ -73,7 +78,7 @@ function(tavolin_add_library name folder)
         target_compile_options(${name} PRIVATE ${TAVOLIN_HOT_OPTIONS})
     endif()
 
-    tavolin_sources(support ${folder} INCLUDE REGEX "(^|/)tests/support/")
+    tavolin_sources(support ${folder} SKIP "${arg_SKIP}" INCLUDE REGEX "(^|/)tests/support/")
     if(support)
         add_library(${name}_test_support STATIC ${support})
         target_compile_options(${name}_test_support PRIVATE ${TAVOLIN_TEST_OPTIONS})
@@ -83,12 +88,12 @@ function(tavolin_add_library name folder)
         target_link_libraries(${name}_test_support INTERFACE ${name} ${arg_TESTS_USE})
     endif()
 
-    tavolin_sources(fuzzers ${folder} INCLUDE REGEX "(^|/)tests/fuzz/")
+    tavolin_sources(fuzzers ${folder} SKIP "${arg_SKIP}" INCLUDE REGEX "(^|/)tests/fuzz/")
     foreach(fuzzer IN LISTS fuzzers)
         tavolin_add_fuzzer(${fuzzer} ${name} ${arg_CALLS})
     endforeach()
 
-    tavolin_sources(tests ${folder} INCLUDE REGEX "(^|/)tests/")
+    tavolin_sources(tests ${folder} SKIP "${arg_SKIP}" INCLUDE REGEX "(^|/)tests/")
     list(REMOVE_ITEM tests "" ${support} ${fuzzers})
     if(tests)
         tavolin_add_tests(${name}_tests SOURCES ${tests} USES ${name}_test_support ${arg_CALLS})

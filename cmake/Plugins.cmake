@@ -17,15 +17,23 @@ endif()
 
 # tavolin_add_plugin(NAME)
 # Builds the folder plugins/NAME as the static library NAME_code, which its tests link, and from that the plug-in NAME.
+# Its subfolder editor/, when there is one, becomes NAME_editor: the GUI that the plug-in shows around its effect.
 # The VST 3 file is a copy of the VST 2 one.
 function(tavolin_add_plugin name)
-    tavolin_add_library(${name}_code ${name} HOT USES hosts modulation_effects TESTS_USE plugin_test_support)
+    tavolin_add_library(${name}_code ${name} HOT SKIP editor USES hosts modulation_effects TESTS_USE plugin_test_support)
     target_include_directories(${name}_code PUBLIC ${PROJECT_SOURCE_DIR})
+    # The plug-in's own editor, when it has more than the parameter panel. The effect knows nothing of it.
+    set(editor)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${name}/editor)
+        tavolin_add_library(${name}_editor ${name}/editor USES ${name}_code editors
+                            TESTS_USE editors_test_support plugin_test_support)
+        set(editor ${name}_editor)
+    endif()
 
     add_library(${name} MODULE $<TARGET_OBJECTS:entry_points>)
     add_dependencies(plugins ${name})
     set_property(GLOBAL APPEND PROPERTY TAVOLIN_PLUGINS ${name})
-    target_link_libraries(${name} PRIVATE ${name}_code editors)
+    target_link_libraries(${name} PRIVATE ${name}_code ${editor} editors)
     set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${TAVOLIN_PLUGIN_FOLDER})
 
     set(entry ${PROJECT_SOURCE_DIR}/framework/entry)

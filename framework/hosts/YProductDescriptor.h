@@ -41,6 +41,12 @@ inline constexpr YPluginFeatures kReducedFeatures{.multiParameters = false, .act
 inline constexpr YPluginFeatures kMinimalFeatures{
     .multiParameters = false, .controllers = false, .presetTriggers = false, .activePresets = false, .meters = false};
 
+class YContainer;
+class YEditorWindow;
+
+/// Fills the client area of a plug-in's editor window; the window has made it empty. Runs on the GUI thread.
+using YEditorContentsFunction = void (*)(YEditorWindow& window, YContainer& client);
+
 /// All that tells one plug-in from another.
 struct YProductDescriptor {
     struct Size {
@@ -57,6 +63,8 @@ struct YProductDescriptor {
     YDefaultStyle style = kLightAmberStyle;
     YPluginFeatures features = {};
     YShellFeatures shell = {};
+    /// The plug-in's own editor, from its editor/ folder; null shows the parameter panel alone.
+    YEditorContentsFunction editor = nullptr;
 };
 
 inline constexpr char kProductVersion[] = "7.10";

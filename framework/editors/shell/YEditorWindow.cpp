@@ -60,11 +60,21 @@ void YEditorWindow::RecreateEditorContents() {
 
 void YEditorWindow::CreateEditorContents() {
     SetCaption(plugin_.productName, YCaptionType::Large);
-    auto& container = Create<YContainer>("PluginParametersContainer");
-    SetClientLayoutControl(&container);
-    parameters_ = &container.Create<YPluginParameters>("MainPluginParameters", false, false);
-    container.SetClientLayoutControl(parameters_);
-    parameters_->SetPlugin(&plugin_, editorMode_);
+    auto& client = Create<YContainer>("PluginParametersContainer");
+    SetClientLayoutControl(&client);
+    if (const YEditorContentsFunction contents = plugin_.GetProduct().editor)
+        contents(*this, client);
+    else
+        client.SetClientLayoutControl(&CreateParameterPanel(client));
+}
+
+YPluginParameters& YEditorWindow::CreateParameterPanel(YContainer& parent) {
+    if (parameters_)
+        throw YException("The editor has a parameter panel already.");
+    auto& panel = parent.Create<YPluginParameters>("MainPluginParameters", false, false);
+    parameters_ = &panel;
+    panel.SetPlugin(&plugin_, editorMode_);
+    return panel;
 }
 
 void YEditorWindow::ClearEditorControls() {

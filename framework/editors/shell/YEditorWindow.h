@@ -3,6 +3,7 @@
 #include "gui/controls/YControl.h"
 #include "plugin/YPluginView.h"
 
+class YContainer;
 class YPluginParameters;
 class YTavolinAudioEffectPlugin;
 enum class YEditorMode;
@@ -23,6 +24,10 @@ public:
     /// Keeps the mode for later editors too. Deletes all controls, so their handlers must not go on using them.
     void SetEditorMode(YEditorMode mode);
     void RecreateEditorContents();
+
+    /// The parameter panel, in a container of the plug-in's own editor. Call it once, from the product's editor
+    /// function; the window keeps the panel up to date with the plug-in.
+    YPluginParameters& CreateParameterPanel(YContainer& parent);
 
     /// Takes the size if the host agrees.
     bool ResizeEditor(YSize size);

@@ -1,10 +1,12 @@
 // The editor under both adapters, on an imaginary screen. tests/editors/ has the built libraries on a real one.
 
 #include "base/module/YConfiguration.h"
+#include "editors/parameters/YPluginParameters.h"
 #include "editors/shell/YEditorModule.h"
 #include "editors/shell/YEditorWindow.h"
 #include "editors/shell/YHostKeys.h"
 #include "editors/shell/YParameterSelector.h"
+#include "gui/controls/YPanel.h"
 #include "gui/controls/YWindow.h"
 #include "gui/controls/tests/support/Desktop.h"
 #include "gui/dialogs/messages/YMessageDialog.h"
@@ -142,6 +144,42 @@ TEST_F(Vst2Editor, ShowsTheHostsChangesWithoutReportingThemAndReportsItsOwnOnce)
     desktop.Advance(200);
     EXPECT_EQ(plugin.GetParameter(YTest::Ducker::kLevel), 1);
     EXPECT_EQ(reports, 1);
+}
+
+int ownEditorCalls = 0;
+
+/// What a plug-in with a display of its own does: its controls, and the parameter panel beside them.
+void CreateDuckerEditor(YEditorWindow& window, YContainer& client) {
+    ++ownEditorCalls;
+    client.Create<YControl>("OwnDisplay");
+    client.SetClientLayoutControl(&window.CreateParameterPanel(client));
+    EXPECT_THROW(window.CreateParameterPanel(client), YException);
+}
+
+TEST_F(EditorLibrary, LetsAProductFillItsEditorAndPlaceTheParameterPanel) {
+    static constexpr YProductDescriptor kOwnEditor{.name = "Duck er",
+                                                   .tag = "Duck",
+                                                   .category = "Fx",
+                                                   .effect = YEffectInterface<YTest::Ducker>,
+                                                   .editorSize = {400, 100},
+                                                   .editor = CreateDuckerEditor};
+    Vst2::Effect* effect = Vst2::YAudioPluginVSTAdapter::Create(kOwnEditor, [](auto...) -> intptr_t { return 1; });
+    ownEditorCalls = 0;
+    ASSERT_TRUE(effect->dispatch(effect, Vst2::Request::OpenEditor, 0, 0, parent, 0));
+    YEditorWindow& window = *FindEditor();
+    EXPECT_EQ(ownEditorCalls, 1);
+    EXPECT_TRUE(window.Find("OwnDisplay"));
+    const YString full = window.Find<YControlValue>("level")->GetContent()->GetText();
+    effect->setParameter(effect, YTest::Ducker::kLevel, 0.25f);
+    desktop.Advance(60);
+    EXPECT_NE(window.Find<YControlValue>("level")->GetContent()->GetText(), full);
+
+    // A new mode builds the editor anew, with a new panel.
+    window.SetEditorMode(YEditorMode::Buttons);
+    EXPECT_EQ(ownEditorCalls, 2);
+    EXPECT_TRUE(window.Find<YValueButton>("level"));
+    effect->dispatch(effect, Vst2::Request::CloseEditor, 0, 0, nullptr, 0);
+    effect->dispatch(effect, Vst2::Request::Close, 0, 0, nullptr, 0);
 }
 
 TEST_F(Vst2Editor, ChangesItsModeAndTellsTheHostOfTheNewSize) {
