@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YAutopan/YAutopanAudioEffectPlugin.h"
+#include "plugins/YAutopan/editor/YAutopanEditor.h"
 
 Y_EXPORT intptr_t YAutopanAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YAutopanAudioEffectPlugin>(effect, code, data);
@@ -13,4 +14,5 @@ constinit const YProductDescriptor kProduct{
     .editorSize = {500, 100},
     .style = kSilverBlueStyle,
     .shell = {.upsampling = false, .randomButton = true},
+    .editor = CreateYAutopanEditor,
 };

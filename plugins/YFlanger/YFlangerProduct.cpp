@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YFlanger/YFlangerAudioEffectPlugin.h"
+#include "plugins/YFlanger/editor/YFlangerEditor.h"
 
 Y_EXPORT intptr_t YFlangerAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YFlangerAudioEffectPlugin>(effect, code, data);
@@ -14,4 +15,5 @@ constinit const YProductDescriptor kProduct{
     .style = kSilverBlueStyle,
     .features = {.sincInterpolation = true},
     .shell = {.randomButton = true},
+    .editor = CreateYFlangerEditor,
 };

@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YFreqShifter/YFrequencyShifterAudioEffectPlugin.h"
+#include "plugins/YFreqShifter/editor/YFreqShifterEditor.h"
 
 Y_EXPORT intptr_t YFrequencyShifterAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YFrequencyShifterAudioEffectPlugin>(effect, code, data);
@@ -13,4 +14,5 @@ constinit const YProductDescriptor kProduct{
     .editorSize = {500, 100},
     .style = kSilverBlueStyle,
     .shell = {.upsampling = false, .randomButton = true},
+    .editor = CreateYFreqShifterEditor,
 };

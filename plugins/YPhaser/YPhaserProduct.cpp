@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YPhaser/YPhaserAudioEffectPlugin.h"
+#include "plugins/YPhaser/editor/YPhaserEditor.h"
 
 Y_EXPORT intptr_t YPhaserAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YPhaserAudioEffectPlugin>(effect, code, data);
@@ -13,4 +14,5 @@ constinit const YProductDescriptor kProduct{
     .editorSize = {500, 100},
     .style = kSilverBlueStyle,
     .shell = {.randomButton = true},
+    .editor = CreateYPhaserEditor,
 };

@@ -15,7 +15,7 @@ consteval YParameterSpec EnableRow(const char* id, bool on) {
     return {.id = id,
             .name = "Enable",
             .range = Switch(on),
-            .flags = Hidden,
+            .flags = CaptionSwitch,
             .help = "<name>Enable checkbox</name> enables or disables the oscillator."};
 }
 
@@ -94,13 +94,14 @@ void YRingModulatorAudioEffectPlugin::InitProcessing() {
 }
 
 void YRingModulatorAudioEffectPlugin::Update() {
-    if (SampleRate() <= 0)
-        return;
-    for (int k = 0; k < kOscillatorCount; ++k) {
-        oscillators_[k].step = std::pow(10.0, Value(IndexOf(k, kFrequency))) / SampleRate();
+    // An editor may open before the first block, and shows which oscillator is off.
+    for (int k = 0; k < kOscillatorCount; ++k)
         for (const OscillatorParameter parameter : {kDepth, kFrequency, kPhase})
             EnableParameter(IndexOf(k, parameter), IsEnabled(k));
-    }
+    if (SampleRate() <= 0)
+        return;
+    for (int k = 0; k < kOscillatorCount; ++k)
+        oscillators_[k].step = std::pow(10.0, Value(IndexOf(k, kFrequency))) / SampleRate();
 }
 
 void YRingModulatorAudioEffectPlugin::StoreCustom(YStoreContext& context) {

@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YRingModulator/YRingModulatorAudioEffectPlugin.h"
+#include "plugins/YRingModulator/editor/YRingModulatorEditor.h"
 
 Y_EXPORT intptr_t YRingModulatorAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YRingModulatorAudioEffectPlugin>(effect, code, data);
@@ -13,4 +14,5 @@ constinit const YProductDescriptor kProduct{
     .editorSize = {550, 100},
     .style = kSilverBlueStyle,
     .shell = {.randomButton = true},
+    .editor = CreateYRingModulatorEditor,
 };

@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YTremolo/YTremoloAudioEffectPlugin.h"
+#include "plugins/YTremolo/editor/YTremoloEditor.h"
 
 Y_EXPORT intptr_t YTremoloAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YTremoloAudioEffectPlugin>(effect, code, data);
@@ -13,4 +14,5 @@ constinit const YProductDescriptor kProduct{
     .editorSize = {500, 100},
     .style = kSilverBlueStyle,
     .shell = {.upsampling = false, .randomButton = true},
+    .editor = CreateYTremoloEditor,
 };

@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YVibrato/YVibratoAudioEffectPlugin.h"
+#include "plugins/YVibrato/editor/YVibratoEditor.h"
 
 Y_EXPORT intptr_t YVibratoAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YVibratoAudioEffectPlugin>(effect, code, data);
@@ -14,4 +15,5 @@ constinit const YProductDescriptor kProduct{
     .style = kSilverBlueStyle,
     .features = {.sincInterpolation = true},
     .shell = {.randomButton = true},
+    .editor = CreateYVibratoEditor,
 };

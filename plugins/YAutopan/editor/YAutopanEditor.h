@@ -1,0 +1,7 @@
+#pragma once
+
+class YContainer;
+class YEditorWindow;
+
+/// The parameters with the LFO's buttons, and the LFO's shape below them.
+void CreateYAutopanEditor(YEditorWindow& window, YContainer& client);
