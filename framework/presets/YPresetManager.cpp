@@ -34,6 +34,11 @@ std::optional<YString> AskPresetName(const YPresetManager::NamePrompt& ask, int 
 YPresetManager::YPresetManager(YString namePrefix, YPresetOwner owner)
     : namePrefix_(std::move(namePrefix)), owner_(std::move(owner)) {}
 
+YPresetManager::~YPresetManager() {
+    // A window that refers to the manager closes first.
+    attachment_.reset();
+}
+
 YString YPresetManager::GetPresetsFilePath() const {
     const YString path = YPresetFiles::GetPath(GetPresetsFileName());
     const YString olderPath = CombinePath(ExtractDirectory(ExtractDirectory(path)), GetPresetsFileName());
@@ -47,7 +52,14 @@ YString YPresetManager::GetPresetsFilePath() const {
 
 YXMLItem YPresetManager::LoadDocument() const {
     const YString path = GetPresetsFilePath();
-    return YFile::Exists(path) ? YPresetFiles::Read(path) : YXMLItem(namePrefix_ + u"presets"_y);
+    if (YFile::Exists(path))
+        return YPresetFiles::Read(path);
+    YXMLItem document = offersFactoryPresets ? LoadFactoryPresets() : YXMLItem();
+    // Only the root-level presets are offered, and the first save keeps them in the user's own document.
+    for (YXMLItem* folder : document.GetSubItems(kFolder))
+        document.RemoveSubItem(*folder);
+    document.SetName(namePrefix_ + u"presets"_y);
+    return document;
 }
 
 void YPresetManager::SaveDocument(YXMLItem& document) const {
@@ -187,18 +199,20 @@ bool YPresetManager::StoreCurrentPreset() const {
     return true;
 }
 
+YXMLItem LoadFactoryPresets() {
+    YXMLItem document;
+    GuardEntry("LoadFactoryPresets", [&] {
+        if (const YResourceEntry* entry = EnsureModule().GetGlobalResources().FindResource("ypresets"))
+            document.LoadFromMemory(entry->GetBytes());
+    });
+    return document;
+}
+
 std::vector<YXMLItem> LoadPluginPresets(const YPresetManager& manager) {
-    const auto readFactoryDocument = [] {
-        YXMLItem document;
-        document.LoadFromMemory(EnsureModule().GetGlobalResources().GetResource("ypresets").GetBytes());
-        return document;
-    };
-    const auto attempt = [](auto read) {
-        return GuardEntry("LoadPluginPresets", [&] { return std::optional(read()); });
-    };
-    auto document = attempt([&] { return YPresetFiles::Read(manager.GetPresetsFilePath()); });
+    auto document = GuardEntry("LoadPluginPresets",
+                               [&] { return std::optional(YPresetFiles::Read(manager.GetPresetsFilePath())); });
     if (!document)
-        document = attempt(readFactoryDocument);
+        document = LoadFactoryPresets();
 
     std::vector<YXMLItem> presets;
     if (document)

@@ -30,13 +30,24 @@ public:
     /// Asks the user for a name, given a proposal. Nothing means that the user cancelled.
     using NamePrompt = std::function<std::optional<YString>(const YString& proposal)>;
 
+    /// What a user interface keeps with the manager, such as the preset window that it opened last. It goes before the
+    /// manager does.
+    class Attachment {
+    public:
+        virtual ~Attachment() = default;
+    };
+
     YPresetManager(YString namePrefix, YPresetOwner owner);
+    ~YPresetManager();
+    YPresetManager(const YPresetManager&) = delete;
+    YPresetManager& operator=(const YPresetManager&) = delete;
 
     const YString& GetNamePrefix() const { return namePrefix_; }
     YString GetPresetsFileName() const { return namePrefix_ + u"presets.xml"_y; }
     /// First takes in a document that an older version has left one folder up.
     YString GetPresetsFilePath() const;
-    /// Empty when there is no file yet. Throws when there is one that cannot be read.
+    /// Without a file yet, the factory presets where the manager offers them, and otherwise an empty document. Throws
+    /// when there is a file that cannot be read.
     YXMLItem LoadDocument() const;
     void SaveDocument(YXMLItem& document) const;
 
@@ -69,6 +80,15 @@ public:
     /// Posted when the owner has taken a preset.
     YEvent<> presetLoaded;
 
+    /// The plug-in's own manager: until the user has a document of their own, it offers the module's factory presets,
+    /// and its document takes part in the online exchange.
+    bool offersFactoryPresets = false;
+    bool takesPartInExchange = false;
+
+    Attachment* GetAttachment() const { return attachment_.get(); }
+    /// Destroys the one before, after the new one has been made.
+    void SetAttachment(std::unique_ptr<Attachment> attachment) { attachment_ = std::move(attachment); }
+
 private:
     /// Empty when it cannot be read.
     YXMLItem ReadForSelection() const;
@@ -79,7 +99,11 @@ private:
     YString namePrefix_;
     YPresetOwner owner_;
     std::atomic<int> currentIndex_ = 0;
+    std::unique_ptr<Attachment> attachment_;
 };
+
+/// The module's factory presets; empty when it has none.
+YXMLItem LoadFactoryPresets();
 
 /// The presets that a plug-in offers outside of folders: the user's, or the factory's until the user has a document.
 std::vector<YXMLItem> LoadPluginPresets(const YPresetManager& manager);
