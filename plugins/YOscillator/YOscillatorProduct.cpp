@@ -1,6 +1,7 @@
 #include "hosts/YProductDescriptor.h"
 #include "modulators/YModulators.h"
 #include "plugins/YOscillator/YOscillatorAudioEffectPlugin.h"
+#include "plugins/YOscillator/editor/YOscillatorEditor.h"
 
 Y_EXPORT intptr_t YOscillatorAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YOscillatorAudioEffectPlugin>(effect, code, data);
@@ -15,4 +16,5 @@ constinit const YProductDescriptor kProduct{
     .style = kSilverBlueStyle,
     .features = {.createModulators = CreateModulators},
     .shell = {.randomButton = true},
+    .editor = CreateYOscillatorEditor,
 };

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "editors/shell/YEditorWindow.h"
+#include "gui/controls/tests/support/Desktop.h"
+#include "hosts/YProductDescriptor.h"
+#include "hosts/shell/YTavolinAudioEffectPlugin.h"
+#include "hosts/vst2/Vst2Interface.h"
+
+#include <vector>
+
+namespace YTest {
+
+/// A product's plug-in under the VST 2 adapter, with its editor on an imaginary screen in the product's own style at a
+/// size, as a host with one stereo bus would run it.
+class PluginEditorRig {
+public:
+    explicit PluginEditorRig(const YProductDescriptor& product, double size = 1, double sampleRate = 48000,
+                             int blockLength = 512);
+    ~PluginEditorRig();
+
+    YTavolinAudioEffectPlugin& Plugin() const;
+    template <class Effect>
+    Effect& GetEffect() const {
+        return dynamic_cast<Effect&>(Plugin().GetEffect());
+    }
+    YEditorWindow& Open();
+    void Close();
+    /// The open editor's controls, by id; fails the test when there is none.
+    template <class Control = YControl>
+    Control& Find(const YString& id) const {
+        auto* control = window_ ? window_->Find<Control>(id) : nullptr;
+        if (!control)
+            throw std::runtime_error("no control " + id.ToUTF8());
+        return *control;
+    }
+
+    /// One block of the same samples on both channels; returns the first output channel.
+    std::vector<float> Process(const std::vector<float>& input);
+    /// Blocks of a sine, each the rig's block length, until `seconds` have passed; returns the last block.
+    std::vector<float> ProcessSine(double frequency, double amplitude, double seconds);
+    void SendNote(int note, bool on, int velocity = 100);
+    void SetParameter(int index, double position);
+    /// Lets the editor's timers run.
+    void Advance(int milliseconds) { desktop.Advance(milliseconds); }
+    /// Of the whole editor.
+    void SavePicture(const YString& path);
+
+    /// Set by the host's callback.
+    int automations = 0;
+    YTest::Desktop desktop;
+
+private:
+    static intptr_t Host(Vst2::Effect* effect, Vst2::HostRequest request, int32_t index, intptr_t value, void* pointer,
+                         float option);
+
+    Vst2::Effect* effect_;
+    YEditorWindow* window_ = nullptr;
+    double sampleRate_;
+    int blockLength_;
+    double phase_ = 0;
+};
+
+} // namespace YTest

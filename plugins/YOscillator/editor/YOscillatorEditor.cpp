@@ -1,0 +1,19 @@
+#include "plugins/YOscillator/editor/YOscillatorEditor.h"
+
+#include "base/text/YTranslation.h"
+#include "editors/parameters/YPluginParameters.h"
+#include "editors/shell/YEditorWindow.h"
+#include "gui/controls/layouts/YLayoutSide.h"
+#include "hosts/shell/YTavolinAudioEffectPlugin.h"
+#include "plugins/YOscillator/YOscillatorAudioEffectPlugin.h"
+#include "plugins/YOscillator/editor/YOscillatorPiano.h"
+
+void CreateYOscillatorEditor(YEditorWindow& window, YContainer& client) {
+    auto& effect = dynamic_cast<YOscillatorAudioEffectPlugin&>(window.GetPlugin().GetEffect());
+    YPluginParameters& panel = window.CreateParameterPanel(client);
+    client.SetClientLayoutControl(&panel);
+
+    auto& piano = client.AddLayout<YLayoutBottom>().Create<YOscillatorPiano>(effect);
+    // Its own height, while the waveform takes what is free.
+    piano.layoutRatio.y = 0;
+}
