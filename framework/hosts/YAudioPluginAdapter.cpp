@@ -17,10 +17,25 @@ std::shared_ptr<YTavolinAudioEffectPlugin> CreatePluginInModule(const YProductDe
     return {instance, &instance->plugin};
 }
 
+/// The adapter whose block the thread is in, if any.
+thread_local const YAudioPluginAdapter* adapterInBlock = nullptr;
+
 } // namespace
 
+YAudioPluginAdapter::BlockScope::BlockScope(const YAudioPluginAdapter& adapter) : outer_(adapterInBlock) {
+    adapterInBlock = &adapter;
+}
+
+YAudioPluginAdapter::BlockScope::~BlockScope() {
+    adapterInBlock = outer_;
+}
+
+bool YAudioPluginAdapter::InBlock() const {
+    return adapterInBlock == this;
+}
+
 YAudioPluginAdapter::YAudioPluginAdapter(const YProductDescriptor& product, const YString& hostType)
-    : plugin_(CreatePluginInModule(product)), reporting_(plugin_->GetParameterCount()) {
+    : plugin_(CreatePluginInModule(product)), reporting_(plugin_->GetParameterCount()), gestures_(reporting_.size()) {
     plugin_->hostType = hostType;
 }
 
@@ -50,9 +65,30 @@ bool YAudioPluginAdapter::PassKey(bool down, int virtualKey, char16_t character)
 void YAudioPluginAdapter::SendAutomation(int index, double value) {
     if (index < 0 || size_t(index) >= reporting_.size())
         return;
+    if (InBlock()) {
+        ReportBlockEdit(index, value);
+        return;
+    }
+    const bool alone = gestures_[index] == 0;
     ++reporting_[index];
-    GuardEntry("YAudioPluginVSTAdapter::SendAutomation", [&] { ReportEdit(index, value); });
+    GuardEntry("YAudioPluginVSTAdapter::SendAutomation", [&] {
+        if (alone)
+            ReportGesture(index, true);
+        ReportEdit(index, value);
+        if (alone)
+            ReportGesture(index, false);
+    });
     --reporting_[index];
+}
+
+void YAudioPluginAdapter::BeginEdit(int index) {
+    if (index >= 0 && size_t(index) < gestures_.size() && !InBlock() && gestures_[index]++ == 0)
+        GuardEntry("YAudioPluginAdapter::BeginEdit", [&] { ReportGesture(index, true); });
+}
+
+void YAudioPluginAdapter::EndEdit(int index) {
+    if (index >= 0 && size_t(index) < gestures_.size() && !InBlock() && gestures_[index] > 0 && --gestures_[index] == 0)
+        GuardEntry("YAudioPluginAdapter::EndEdit", [&] { ReportGesture(index, false); });
 }
 
 void YAudioPluginAdapter::GenerateMIDIEvent(int offset, std::span<const uint8_t, 4> bytes) {

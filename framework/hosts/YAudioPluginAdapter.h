@@ -11,7 +11,10 @@ class YAudioPluginAdapter : public YAutomationSink {
 public:
     YTavolinAudioEffectPlugin& GetPlugin() const { return *plugin_; }
 
+    /// On the GUI thread, inside the user's gesture or as a gesture of its own; during a block, with the block.
     void SendAutomation(int index, double value) final;
+    void BeginEdit(int index) final;
+    void EndEdit(int index) final;
     void GenerateMIDIEvent(int offset, std::span<const uint8_t, 4> bytes) final;
 
 protected:
@@ -27,8 +30,26 @@ protected:
     YAudioPluginAdapter(const YProductDescriptor& product, const YString& hostType);
     ~YAudioPluginAdapter();
 
-    /// Tells the host of a change made inside the plug-in.
+    /// Marks the calling thread as the one in a block of this adapter, while it lives.
+    class BlockScope {
+    public:
+        explicit BlockScope(const YAudioPluginAdapter& adapter);
+        ~BlockScope();
+        BlockScope(const BlockScope&) = delete;
+        BlockScope& operator=(const BlockScope&) = delete;
+
+    private:
+        const YAudioPluginAdapter* outer_;
+    };
+
+    /// Tells the host, from its GUI thread, of a change made inside the plug-in.
     virtual void ReportEdit(int index, double value) = 0;
+    /// The begin or end of a user's edit, from the host's GUI thread.
+    virtual void ReportGesture(int index, bool begin) = 0;
+    /// A change made during a block, on the audio thread.
+    virtual void ReportBlockEdit(int index, double value) = 0;
+    /// Whether the calling thread is in a block of this adapter.
+    bool InBlock() const;
     /// Whether the host may set this parameter now: it exists, and the value is not the echo of a report under way.
     bool AcceptsFromHost(int64_t index) const {
         return index >= 0 && size_t(index) < reporting_.size() && reporting_[size_t(index)] == 0;
@@ -54,6 +75,8 @@ private:
     std::shared_ptr<YPluginEditor> editor_;
     /// For each parameter, how many reports of it are under way.
     std::vector<std::atomic<int>> reporting_;
+    /// For each parameter, how deep the user's gestures on it are nested. GUI thread.
+    std::vector<int> gestures_;
 
     YLock midiLock_;
     std::atomic<bool> hasMIDIOutput_ = false;

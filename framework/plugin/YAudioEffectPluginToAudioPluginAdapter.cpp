@@ -300,6 +300,24 @@ void Adapter::OnParameterEdited(int recordIndex) {
         record->parameter->SendAllAutomation();
 }
 
+std::pair<int, int> Adapter::FindRecordParameters(int recordIndex) const {
+    const YParameterInfo* record = FindRecord(recordIndex);
+    if (!record || !record->parameter)
+        return {0, 0};
+    const int first = record->parameter->GetFirstIndex();
+    return {first, first + record->parameter->GetParameterCount()};
+}
+
+void Adapter::BeginRecordGesture(int recordIndex) {
+    for (auto [index, end] = FindRecordParameters(recordIndex); index < end; ++index)
+        BeginParameterGesture(index);
+}
+
+void Adapter::EndRecordGesture(int recordIndex) {
+    for (auto [index, end] = FindRecordParameters(recordIndex); index < end; ++index)
+        EndParameterGesture(index);
+}
+
 bool Adapter::ApplyMeasuredGain(double ratio) {
     const auto records = effect_->Description().records;
     const auto gain = std::ranges::find_if(records, [](auto& r) { return r.Has(YParameterFlag::OutputLevel); });

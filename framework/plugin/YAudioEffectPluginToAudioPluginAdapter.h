@@ -85,6 +85,10 @@ public:
     virtual void ProcessUpdate();
     /// The user has changed a record of the effect in the editor: tells the effect and the host.
     void OnParameterEdited(int recordIndex);
+    /// Around the `OnParameterEdited` calls of one user's edit of a record: the host's begin and end of an edit, for
+    /// each of the record's parameters (see `YParameterGesture`).
+    void BeginRecordGesture(int recordIndex);
+    void EndRecordGesture(int recordIndex);
 
     void SendAutomationToHost(int index, double value) override;
     void ProcessNote(const YNoteEvent& event) override;
@@ -112,6 +116,8 @@ private:
     void Post(Notice notice) { notices_.fetch_or(notice, std::memory_order_relaxed); }
     std::span<YMultiParameter> AllMultiParameters() const;
     YParameterInfo* FindRecord(int index) const;
+    /// The host parameters of a record; empty for one that has none.
+    std::pair<int, int> FindRecordParameters(int recordIndex) const;
     void CreateEffectParameters(YParameterTables tables);
     void CreateExtraParameters();
     void OnEffectMessage(YHostMessage message, int argument);

@@ -155,6 +155,9 @@ public:
 
     /// Reports a change made inside the plug-in.
     virtual void SendAutomationToHost(int index, double value);
+    /// The host's begin and end of a user's edit, around the values that it sends: see `YParameterGesture`.
+    void BeginParameterGesture(int index);
+    void EndParameterGesture(int index);
     /// Tells the host every value, as after loading a preset.
     void BroadcastParameters();
     /// Has the next block start at the parameters' values instead of gliding to them.

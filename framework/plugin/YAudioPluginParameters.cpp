@@ -134,6 +134,16 @@ void YAudioPlugin::SendAutomationToHost(int index, double value) {
         sink->SendAutomation(index, value);
 }
 
+void YAudioPlugin::BeginParameterGesture(int index) {
+    if (YAutomationSink* sink = sink_; sink && index >= 0 && index < GetParameterCount())
+        GuardEntry("YAudioPlugin::BeginParameterGesture", [&] { sink->BeginEdit(index); });
+}
+
+void YAudioPlugin::EndParameterGesture(int index) {
+    if (YAutomationSink* sink = sink_; sink && index >= 0 && index < GetParameterCount())
+        GuardEntry("YAudioPlugin::EndParameterGesture", [&] { sink->EndEdit(index); });
+}
+
 void YAudioPlugin::BroadcastParameters() {
     if (YAutomationSink* sink = sink_)
         for (int index = 0; index < GetParameterCount(); ++index)

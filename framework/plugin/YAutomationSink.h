@@ -9,6 +9,9 @@ public:
     /// A parameter was changed inside the plug-in. The host's echo of it is for the sink to ignore.
     virtual void SendAutomation(int index, double value) = 0;
     virtual void SendBypassAutomation(bool /*bypassed*/) {}
+    /// A user's gesture on the parameter begins or ends; see `YParameterGesture`. GUI thread.
+    virtual void BeginEdit(int /*index*/) {}
+    virtual void EndEdit(int /*index*/) {}
     /// On the audio thread, during a block.
     virtual void GenerateMIDIEvent(int offset, std::span<const uint8_t, 4> bytes) = 0;
     /// `GetLatencySamples` has changed. The plug-in holds none of its locks.

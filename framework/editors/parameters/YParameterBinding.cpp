@@ -14,15 +14,34 @@
 #include "plugin/parameters/YParameterInfo.h"
 
 #include <charconv>
+#include <utility>
 
 void YParameterBinding::Refresh() {
     control_.SetEnabled(record_.IsEnabled());
     control_.Invalidate();
 }
 
+YParameterBinding::~YParameterBinding() {
+    EndGesture();
+}
+
 void YParameterBinding::ReportEdit() {
+    const bool alone = !inGesture_;
+    BeginGesture();
     if (onEdited)
         onEdited();
+    if (alone)
+        EndGesture();
+}
+
+void YParameterBinding::BeginGesture() {
+    if (!std::exchange(inGesture_, true) && onGesture)
+        onGesture(true);
+}
+
+void YParameterBinding::EndGesture() {
+    if (std::exchange(inGesture_, false) && onGesture)
+        onGesture(false);
 }
 
 namespace {
@@ -54,8 +73,11 @@ public:
         : YParameterBinding(record, CreateControl(record, parent, mode)) {
         control_.SetHelp(GetHelpWithRange(record));
         control_.changeEvent.Add(this, [this] { ReportEdit(); });
-        if (auto* control = dynamic_cast<YControlValue*>(&control_))
+        if (auto* control = dynamic_cast<YControlValue*>(&control_)) {
             control->sizingText = control->FindWidestText();
+            control->gestureBeginEvent.Add(this, [this] { BeginGesture(); });
+            control->gestureEndEvent.Add(this, [this] { EndGesture(); });
+        }
     }
 
     bool NeedsLabel() const override { return !dynamic_cast<const YKnob*>(&control_); }

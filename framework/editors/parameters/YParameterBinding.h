@@ -24,13 +24,24 @@ public:
 
     /// Called when the user's change has been written to the record.
     std::function<void()> onEdited;
+    /// Called with true when a user's edit begins and with false when it ends: each `onEdited` falls between the two,
+    /// and a gesture under way when the binding goes ends with it.
+    std::function<void(bool begin)> onGesture;
+
+    ~YParameterBinding() override;
 
 protected:
     YParameterBinding(YParameterInfo& record, YControl& control) : record_(record), control_(control) {}
+    /// An edit outside a gesture is a gesture of its own.
     void ReportEdit();
+    void BeginGesture();
+    void EndGesture();
 
     YParameterInfo& record_;
     YControl& control_;
+
+private:
+    bool inGesture_ = false;
 };
 
 /// For a number, a list, a switch or a text; null for the other types. `textLock` guards the record's text.

@@ -124,8 +124,12 @@ void YPluginParameters::BuildControls() {
         container, records, effect.Lock(),
         {.mode = mode_, .advanced = mainPanel_ != nullptr, .collapsibleGroups = collapsibleGroups});
     for (int index = 0; index < std::ssize(bindings_); ++index)
-        if (YParameterBinding* binding = FindBinding(index))
+        if (YParameterBinding* binding = FindBinding(index)) {
             binding->onEdited = [this, index] { OnEdited(index); };
+            binding->onGesture = [this, index](bool begin) {
+                begin ? plugin_->BeginRecordGesture(index) : plugin_->EndRecordGesture(index);
+            };
+        }
     RefreshParameter(-1);
     if (mainPanel_)
         return;

@@ -58,9 +58,22 @@ TEST_F(Vst2Adapter, IgnoresOnlyTheEchoOfItsOwnEdit) {
     plugin.SetParameter(Ducker::kLevel, 0.5);
     plugin.SendAutomationToHost(Ducker::kLevel, 0.5);
     plugin.SendAutomationToHost(effect->parameterCount, 0.5);
-    EXPECT_EQ(requests, std::vector{HostRequest::Automate});
+    EXPECT_EQ(requests, (std::vector{HostRequest::BeginEdit, HostRequest::Automate, HostRequest::EndEdit}));
     EXPECT_EQ(plugin.GetParameter(Ducker::kLevel), 0.5);
     EXPECT_EQ(plugin.GetParameter(Ducker::kLongName), 1);
+}
+
+TEST_F(Vst2Adapter, WrapsEachGestureInOneBeginAndEnd) {
+    plugin.BeginParameterGesture(Ducker::kLevel);
+    plugin.BeginParameterGesture(Ducker::kLevel);
+    for (const double value : {0.25, 0.5})
+        plugin.SendAutomationToHost(Ducker::kLevel, value);
+    plugin.EndParameterGesture(Ducker::kLevel);
+    plugin.EndParameterGesture(Ducker::kLevel);
+    plugin.EndParameterGesture(Ducker::kLevel);
+    plugin.BeginParameterGesture(effect->parameterCount);
+    EXPECT_EQ(requests, (std::vector{HostRequest::BeginEdit, HostRequest::Automate, HostRequest::Automate,
+                                     HostRequest::EndEdit}));
 }
 
 TEST_F(Vst2Adapter, BoundsTextsAndIndices) {

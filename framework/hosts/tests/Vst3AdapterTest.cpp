@@ -64,16 +64,41 @@ TEST_F(Vst3Adapter, GivesAsPlainValueWhatTheParameterWillReadBack) {
 }
 
 struct Handler final : Object<IComponentHandler> {
-    Result VST3_CALL beginEdit(ParameterId) override { return Result::OK; }
-    Result VST3_CALL endEdit(ParameterId) override { return Result::OK; }
+    Result VST3_CALL beginEdit(ParameterId id) override { return Note('(', id); }
+    Result VST3_CALL endEdit(ParameterId id) override { return Note(')', id); }
     Result VST3_CALL restartComponent(int32_t flags) override {
         restarts.push_back(flags);
         return Result::OK;
     }
-    Result VST3_CALL performEdit(ParameterId, double) override { return during ? during() : Result::OK; }
+    Result VST3_CALL performEdit(ParameterId id, double) override {
+        Note('.', id);
+        return during ? during() : Result::OK;
+    }
+    Result Note(char kind, ParameterId id) {
+        edits += kind + std::to_string(id);
+        return Result::OK;
+    }
     std::function<Result()> during;
     std::vector<int32_t> restarts;
+    /// '(' for a begin, '.' for a value and ')' for an end, each followed by the id.
+    std::string edits;
 };
+
+TEST_F(Vst3Adapter, WrapsEachGestureInOneBeginAndEnd) {
+    Handler handler;
+    adapter->setComponentHandler(&handler);
+    plugin.SendAutomationToHost(Ducker::kLevel, 0.5);
+    plugin.BeginParameterGesture(Ducker::kLongName);
+    plugin.BeginParameterGesture(Ducker::kLongName);
+    plugin.SendAutomationToHost(Ducker::kLongName, 1);
+    plugin.EndParameterGesture(Ducker::kLongName);
+    plugin.SendAutomationToHost(Ducker::kLongName, 0);
+    plugin.EndParameterGesture(Ducker::kLongName);
+    plugin.SetBypassFromEditor(true);
+    EXPECT_EQ(handler.edits, "(0.0)0(1.1.1)1(32767.32767)32767");
+
+    adapter->setComponentHandler(nullptr);
+}
 
 TEST_F(Vst3Adapter, IgnoresOnlyTheEchoOfItsOwnEdit) {
     Handler handler;

@@ -52,6 +52,9 @@ enum class HostRequest : int32_t {
     GetSampleRate = 16,
     GetBlockSize = 17,
     GetProcessLevel = 23,
+    /// Around the automate requests of one user's edit.
+    BeginEdit = 43,
+    EndEdit = 44,
 };
 
 /// What HostRequest::GetProcessLevel answers on the audio thread, and while the host renders without a deadline.

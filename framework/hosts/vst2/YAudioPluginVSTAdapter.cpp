@@ -60,6 +60,10 @@ void YAudioPluginVSTAdapter::ReportEdit(int index, double value) {
     AskHost(HostRequest::Automate, index, 0, nullptr, float(value));
 }
 
+void YAudioPluginVSTAdapter::ReportGesture(int index, bool begin) {
+    AskHost(begin ? HostRequest::BeginEdit : HostRequest::EndEdit, index);
+}
+
 void YAudioPluginVSTAdapter::ReportLatency() {
     effect_.latency = GetPlugin().GetLatencySamples();
     AskHost(HostRequest::LatencyChanged);
@@ -209,6 +213,7 @@ void YAudioPluginVSTAdapter::process(Effect* effect, float** inputs, float** out
 void YAudioPluginVSTAdapter::PerformProcessing(float** inputs, float** outputs, int frames, bool replacing) {
     if (frames <= 0 || !outputs)
         return;
+    const BlockScope block(*this);
     // A host that does not know the question answers 0, and may have a deadline.
     const YRealtimeScope deadline(AskHost(HostRequest::GetProcessLevel) != kOfflineProcessLevel);
     auto& plugin = GetPlugin();
@@ -229,6 +234,7 @@ void YAudioPluginVSTAdapter::processEvents(const void* list) {
     const int32_t count = list ? *static_cast<const int32_t*>(list) : 0;
     if (count <= 0)
         return;
+    const BlockScope block(*this);
     if (const auto time = AskHostTime(kPositionValid | kTempoValid | kBarValid | kSignatureValid))
         YTransportFollower::UpdatePosition(*time, GetPlugin().transport);
     for (const MIDIEvent* event : std::span(EventsOf(list), count))

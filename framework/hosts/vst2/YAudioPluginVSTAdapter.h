@@ -30,6 +30,8 @@ private:
     intptr_t Answer(Request request, int index, intptr_t value, void* pointer, float option);
     intptr_t AskHost(HostRequest request, int index = 0, intptr_t value = 0, void* pointer = nullptr, float option = 0);
     void ReportEdit(int index, double value) override;
+    void ReportGesture(int index, bool begin) override;
+    void ReportBlockEdit(int index, double value) override { ReportEdit(index, value); }
 
     void resume();
     void setSampleRate(float rate);

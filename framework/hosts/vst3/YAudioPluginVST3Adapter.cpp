@@ -23,7 +23,8 @@ constexpr size_t kLargestState = 256 << 20;
 } // namespace
 
 YAudioPluginVST3Adapter::YAudioPluginVST3Adapter(const YProductDescriptor& product)
-    : YAudioPluginAdapter(product, u"VST3"_y) {
+    : YAudioPluginAdapter(product, u"VST3"_y), blockEdits_(size_t(GetPlugin().GetParameterCount())) {
+    editedInBlock_.reserve(blockEdits_.size());
     GetPlugin().SetChannelCounts(2, 2);
     GetPlugin().SetAutomationSink(this);
 }
@@ -251,8 +252,19 @@ void YAudioPluginVST3Adapter::ReportEdit(int index, double value) {
         handler->performEdit(ParameterId(index), value);
 }
 
+void YAudioPluginVST3Adapter::ReportGesture(int index, bool begin) {
+    if (IComponentHandler* handler = handler_)
+        begin ? handler->beginEdit(ParameterId(index)) : handler->endEdit(ParameterId(index));
+}
+
 void YAudioPluginVST3Adapter::SendBypassAutomation(bool bypassed) {
-    ReportEdit(kBypassId, bypassed);
+    if (InBlock())
+        return;
+    GuardEntry("YAudioPluginVSTAdapter::SendBypassAutomation", [&] {
+        ReportGesture(kBypassId, true);
+        ReportEdit(kBypassId, bypassed);
+        ReportGesture(kBypassId, false);
+    });
 }
 
 void YAudioPluginVST3Adapter::ReportLatency() {

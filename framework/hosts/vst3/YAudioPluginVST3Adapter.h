@@ -67,6 +67,10 @@ public:
 
 private:
     void ReportEdit(int index, double value) override;
+    void ReportGesture(int index, bool begin) override;
+    void ReportBlockEdit(int index, double value) override;
+    /// Hands the host what the block has reported, as points of its output parameter changes.
+    void SendBlockEdits(Vst3::IParameterChanges* changes);
     bool IsPluginParameter(ParameterId id) const { return id < ParameterId(GetPlugin().GetParameterCount()); }
     static bool IsController(ParameterId id) { return id - kFirstControllerId < ParameterId(Vst3::kControllerCount); }
     bool Exists(ParameterId id) const { return IsPluginParameter(id) || id == kBypassId || IsController(id); }
@@ -82,6 +86,9 @@ private:
     void SendMIDIOutput(Vst3::IEventList* events);
     static ChannelPointers Regroup(const Vst3::BusBuffers* busses, int busCount);
 
+    /// What the plug-in reported during the block, for its end: the latest value of each parameter, and which have one.
+    std::vector<double> blockEdits_;
+    std::vector<int> editedInBlock_;
     /// The host keeps it alive until it has taken it back, or has terminated us.
     std::atomic<Vst3::IComponentHandler*> handler_ = nullptr;
     Vst3::Arrangement inputArrangement_ = Vst3::kStereo, outputArrangement_ = Vst3::kStereo;

@@ -11,6 +11,7 @@ using namespace Vst3;
 Result YAudioPluginVST3Adapter::process(ProcessData& data) {
     return GuardVst3Entry("YAudioPluginVST3Adapter::process", [&] {
         const YRealtimeScope deadline(!offline_);
+        const BlockScope block(*this);
         // A call without samples is how a host delivers changes while it is not playing audio.
         if (data.inputChanges)
             ApplyParameterChanges(*data.inputChanges);
@@ -18,8 +19,10 @@ Result YAudioPluginVST3Adapter::process(ProcessData& data) {
             FollowTransport(*data.context);
         if (data.inputEvents)
             PassEvents(*data.inputEvents);
-        if (data.frames <= 0 || (data.inputCount <= 0 && data.outputCount <= 0))
+        if (data.frames <= 0 || (data.inputCount <= 0 && data.outputCount <= 0)) {
+            SendBlockEdits(data.outputChanges);
             return Result::OK;
+        }
         if (data.sampleSize != kSinglePrecision)
             return Result::InvalidArgument;
 
@@ -30,8 +33,29 @@ Result YAudioPluginVST3Adapter::process(ProcessData& data) {
         if (data.outputs && data.outputCount > 0)
             data.outputs[0].silentChannels = 0;
         SendMIDIOutput(data.outputEvents);
+        SendBlockEdits(data.outputChanges);
         return Result::OK;
     });
+}
+
+void YAudioPluginVST3Adapter::ReportBlockEdit(int index, double value) {
+    if (size_t(index) >= blockEdits_.size())
+        return;
+    if (std::ranges::find(editedInBlock_, index) == editedInBlock_.end()) {
+        if (editedInBlock_.size() == editedInBlock_.capacity())
+            return;
+        editedInBlock_.push_back(index);
+    }
+    blockEdits_[size_t(index)] = value;
+}
+
+void YAudioPluginVST3Adapter::SendBlockEdits(IParameterChanges* changes) {
+    for (const int index : editedInBlock_) {
+        int32_t queueIndex = 0, pointIndex = 0;
+        if (IParamValueQueue* queue = changes ? changes->addParameterData(ParameterId(index), queueIndex) : nullptr)
+            queue->addPoint(0, blockEdits_[size_t(index)], pointIndex);
+    }
+    editedInBlock_.clear();
 }
 
 void YAudioPluginVST3Adapter::ApplyParameterChanges(IParameterChanges& changes) {

@@ -168,6 +168,9 @@ TEST_F(PluginParameters, EachEditReachesTheEffectAndTheHostOnce) {
         EXPECT_DOUBLE_EQ(effect.Parameter(index).Setting(), value) << index;
         EXPECT_EQ(std::exchange(effect.changes, {}), std::vector{index});
         EXPECT_EQ(std::exchange(rig.automation, {}).size(), 1u) << index;
+        EXPECT_EQ(std::exchange(rig.edits, {}), "(.)") << index;
+        const std::vector<int> hostIndices = std::exchange(rig.editIndices, {});
+        EXPECT_EQ(std::ranges::count(hostIndices, hostIndices.front()), 3) << index;
     };
     Control(kMix).SetFocus();
     desktop.PressKey(YKey::Up);
@@ -195,6 +198,23 @@ TEST_F(PluginParameters, EachEditReachesTheEffectAndTheHostOnce) {
     effect.Parameter(kReset).action = [&] { ++actions; };
     desktop.Click(Control(kReset));
     EXPECT_EQ(actions, 1);
+}
+
+TEST_F(PluginParameters, ADragReachesTheHostAsOneGesture) {
+    Open();
+    const YKnob& knob = *panel.Find<YKnob>("mix");
+    const YPoint dial = YTest::Desktop::At(knob, {knob.GetHeight() / 2, knob.GetHeight() / 2});
+    desktop.MoveMouse(dial);
+    desktop.System().Press(YTest::Desktop::Button::Left);
+    for (int step = 1; step <= 3; ++step)
+        desktop.MoveMouse(dial - YPoint{0, 4 * step});
+    desktop.Advance(100);
+    EXPECT_EQ(rig.edits, "(...") << "the host hears the values while the drag goes on";
+    desktop.System().Release(YTest::Desktop::Button::Left);
+    desktop.Advance(100);
+    EXPECT_EQ(rig.edits, "(...)");
+    EXPECT_EQ(std::ranges::count(rig.editIndices, rig.editIndices.front()), 5);
+    EXPECT_GT(effect.Parameter(kMix).Setting(), 0.25);
 }
 
 TEST_F(PluginParameters, AutomationAndLoadingAreShownAndNotEchoed) {

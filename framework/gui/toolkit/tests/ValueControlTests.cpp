@@ -84,6 +84,59 @@ TEST_F(ValueControls, WheelKeysAndResetReportOnlyRealChanges) {
     EXPECT_EQ(changes, before + 1);
 }
 
+TEST_F(ValueControls, EachEditIsOneGestureAroundItsChanges) {
+    auto& knob = Add<YKnob>("knob", Percent(amount));
+    auto& switcher = Add<YSwitcher>("shape", Shapes(shape, 5));
+    // "(" begins a gesture, "." is a change and ")" ends it.
+    std::string& log = Variable(std::string());
+    for (YControlValue* control : std::initializer_list<YControlValue*>{&knob, &switcher}) {
+        control->gestureBeginEvent.Add(&window, [&log] { log += '('; });
+        control->changeEvent.Add(&window, [&log] { log += '.'; });
+        control->gestureEndEvent.Add(&window, [&log] { log += ')'; });
+    }
+    Show();
+    const YPoint dial = At(knob, {20, 20});
+
+    const struct {
+        const char* edit;
+        std::function<void()> run;
+        const char* expected;
+    } cases[] = {
+        {"drag",
+         [&] {
+             PressAt(dial);
+             for (int step = 1; step <= 3; ++step)
+                 MoveMouse(dial - YPoint{0, 5 * step});
+             Release();
+         },
+         "(...)"},
+        {"drag abandoned",
+         [&] {
+             PressAt(dial), MoveMouse(dial - YPoint{0, 5}), PressKey(YKey::Escape), Release();
+         },
+         "(..)"},
+        {"wheel burst",
+         [&] { Wheel(dial, 1), Wheel(dial, 1), Wheel(dial, -1), Advance(2 * YKnob::kBurstMilliseconds); }, "(...)"},
+        {"two bursts", [&] { Wheel(dial, 1), Advance(700), Wheel(dial, 1), Advance(700); }, "(.)(.)"},
+        {"keys", [&] { PressKey(YKey::Up), PressKey(YKey::Down); }, "(.)(.)"},
+        {"reset", [&] { Click(knob, Button::Right); }, "(.)"},
+        {"click", [&] { Click(*switcher.Find("Up")); }, "(.)"},
+        {"typed",
+         [&] {
+             YDialogHooks::Get().showTextEntry = [](YControl&, YTextEntryRequest request) { request.onAccept("30"); };
+             knob.TypeValue();
+             Advance(100);
+         },
+         "(.)"},
+    };
+    for (const auto& edit : cases) {
+        log.clear();
+        edit.run();
+        EXPECT_EQ(log, edit.expected) << edit.edit;
+        EXPECT_FALSE(knob.IsInGesture() || switcher.IsInGesture()) << edit.edit;
+    }
+}
+
 TEST_F(ValueControls, ARangeTrackerMovesEachEndAndKeepsThemInOrder) {
     auto& tracker = Add<YTracker>("range", Percent(amount), Percent(top));
     Fix(tracker, {200, 20});

@@ -64,7 +64,34 @@ void YControlValue::Commit(bool changed) {
     if (!changed)
         return;
     Invalidate();
+    const bool alone = !inGesture_;
+    BeginGesture();
     FireChangeEvent();
+    if (alone)
+        EndGesture();
+}
+
+void YControlValue::BeginGesture() {
+    if (!std::exchange(inGesture_, true))
+        gestureBeginEvent.Post({this});
+}
+
+void YControlValue::EndGesture() {
+    StopTimer();
+    if (std::exchange(inGesture_, false))
+        gestureEndEvent.Post({this});
+}
+
+void YControlValue::ContinueBurst() {
+    BeginGesture();
+    if (!drag_)
+        StartTimer(kBurstMilliseconds);
+}
+
+void YControlValue::OnTimer() {
+    if (!drag_)
+        EndGesture();
+    YControlContent::OnTimer();
 }
 
 void YControlValue::SetNormalizedValue(double position, End end) {
@@ -180,6 +207,16 @@ void YControlValue::PaintContent(YDrawer& drawer) {
 
 void YControlValue::BeginDrag(YPoint anchor, int stepsPerPixel) {
     drag_ = {anchor, stepsPerPixel, GetValuePosition(End::Value), GetValuePosition(End::Maximum)};
+    // A burst that the drag interrupts goes on as part of it.
+    StopTimer();
+    BeginGesture();
+}
+
+void YControlValue::EndDrag() {
+    if (drag_) {
+        drag_.reset();
+        EndGesture();
+    }
 }
 
 void YControlValue::BeginStepDrag(const YSystemEvent& event, int stepsPerPixel) {
@@ -210,19 +247,29 @@ bool YControlValue::HandleMouseEvent(const YSystemEvent& event) {
 
 bool YControlValue::HandleStepInput(const YSystemEvent& event, End end, int stepsPerNotch) {
     switch (event.kind) {
-    case YSystemEvent::MouseWheel: Step(event.GetWheelSteps() * stepsPerNotch, end); return true;
+    case YSystemEvent::MouseWheel:
+        ContinueBurst();
+        Step(event.GetWheelSteps() * stepsPerNotch, end);
+        return true;
     case YSystemEvent::MouseMove:
         if (!IsStepDragging())
             return false;
         ContinueStepDrag(event, end);
         return true;
     case YSystemEvent::KeyDown: return HandleStepKey(event, end);
-    case YSystemEvent::KeyUp: return event.key >= YKey::End && event.key <= YKey::Down;
+    case YSystemEvent::KeyUp:
+        if (event.key < YKey::End || event.key > YKey::Down)
+            return false;
+        if (!drag_)
+            EndGesture();
+        return true;
     default: return false;
     }
 }
 
 bool YControlValue::HandleStepKey(const YSystemEvent& event, End end) {
+    if (event.key >= YKey::End && event.key <= YKey::Down)
+        ContinueBurst();
     switch (event.key) {
     case YKey::Home: SetNormalizedValue(0, end); return true;
     case YKey::End: SetNormalizedValue(1, end); return true;

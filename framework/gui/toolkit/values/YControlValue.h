@@ -5,9 +5,15 @@
 #include "values/YValue.h"
 
 /// The base of the controls that show and edit a `YValue`. They hold no number themselves: call `Invalidate` when the
-/// value has changed elsewhere. Every change that the user makes posts `changeEvent`.
+/// value has changed elsewhere. Every change that the user makes posts `changeEvent`, between a `gestureBeginEvent` and
+/// a `gestureEndEvent` that frame the whole edit: a drag, a burst of wheel notches or keys, a click, a typed value.
 class YControlValue : public YControlContent {
 public:
+    /// A burst of wheel notches or of keys ends when none has come for this long.
+    static constexpr int kBurstMilliseconds = 500;
+
+    YEvent<> gestureBeginEvent, gestureEndEvent;
+
     /// A `unique_ptr` hands the value over; a plain pointer only lends it, and must outlive the control.
     using Value = YOwnedPointer<YValue>;
     /// Which end of a range is meant. A control without a maximum value has only the first.
@@ -29,6 +35,8 @@ public:
     bool IsDiscrete() const;
     /// The user is dragging the value.
     bool IsDragging() const { return drag_.has_value(); }
+    /// Between the two gesture events.
+    bool IsInGesture() const { return inGesture_; }
 
     /// Of the texts that the value can have. Where they are many, a sample is looked at.
     YString FindWidestText() const;
@@ -51,6 +59,8 @@ public:
     void Initialize() override;
     YControlFace GetFace() const override;
     void PaintContent(YDrawer& drawer) override;
+    /// Ends a burst.
+    void OnTimer() override;
     /// Also reads the value's text anew.
     void Invalidate() override;
     bool ProvidesHelp() const override { return true; }
@@ -67,14 +77,18 @@ protected:
 
     YControlValue(YControl* parent, const YString& id, YControlType type, Value value, Value maxValue = {});
 
-    /// Refreshes the control and posts `changeEvent`, if `changed`.
+    /// Refreshes the control and posts `changeEvent`, if `changed`; a change outside a gesture is a gesture of its own.
     void Commit(bool changed);
+    /// Nothing happens when one is under way already.
+    void BeginGesture();
+    void EndGesture();
 
     /// Moving the pointer up then steps the value. The pointer stays in place, so the drag has no end stop.
     void BeginStepDrag(const YSystemEvent& event, int stepsPerPixel);
     /// The control itself sets the value from the pointer.
     void BeginPositionDrag() { BeginDrag({}, 0); }
-    void EndDrag() { drag_.reset(); }
+    /// And the gesture.
+    void EndDrag();
     bool IsStepDragging() const { return drag_ && drag_->stepsPerPixel != 0; }
     /// Whether a click with these `YButtons` types a value.
     bool WantsTyping(uint8_t buttons, bool overText) const {
@@ -109,8 +123,11 @@ private:
     double GetValuePosition(End end) const;
     void RefreshText();
     void SelectStep(int index);
+    /// A wheel notch or a key: begins a gesture, or keeps it from ending for a while.
+    void ContinueBurst();
 
     Value value_, maxValue_;
     std::optional<Drag> drag_;
+    bool inGesture_ = false;
     std::unique_ptr<YControl> valueMenu_;
 };

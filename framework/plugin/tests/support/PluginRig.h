@@ -5,6 +5,7 @@
 #include "plugin/YAudioEffectPluginToAudioPluginAdapter.h"
 #include "plugin/effect/YAudioEffectPlugin.h"
 
+#include <string>
 #include <vector>
 
 namespace YTest {
@@ -50,10 +51,22 @@ public:
     PrivateDataFolder dataFolder;
     YAudioEffectPluginToAudioPluginAdapter plugin;
     std::vector<std::pair<int, double>> automation;
+    /// What the host heard of edits, in order: '(' a gesture's begin, '.' a value and ')' its end, and of which index.
+    std::string edits;
+    std::vector<int> editIndices;
     int latencyReports = 0;
 
 private:
-    void SendAutomation(int index, double value) override { automation.emplace_back(index, value); }
+    void SendAutomation(int index, double value) override {
+        automation.emplace_back(index, value);
+        NoteEdit('.', index);
+    }
+    void BeginEdit(int index) override { NoteEdit('(', index); }
+    void EndEdit(int index) override { NoteEdit(')', index); }
+    void NoteEdit(char kind, int index) {
+        edits += kind;
+        editIndices.push_back(index);
+    }
     void GenerateMIDIEvent(int, std::span<const uint8_t, 4>) override {}
     void ReportLatency() override { ++latencyReports; }
 
