@@ -1,0 +1,211 @@
+#include "base/files/YPath.h"
+#include "base/text/YFormatter.h"
+#include "base/xml/YXMLItem.h"
+#include "editors/graphs/YGraphEditor.h"
+#include "gui/controls/YWindow.h"
+#include "gui/controls/layouts/YLayoutSide.h"
+#include "gui/controls/tests/support/Desktop.h"
+#include "gui/graphics/YFont.h"
+#include "gui/styles/tests/support/BuiltInStyle.h"
+#include "gui/toolkit/scrolling/YZoomer.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A curve over normalised X, in normalised Y.
+class CurveGraph final : public YGraph {
+public:
+    explicit CurveGraph(std::function<double(double)> curve) : curve_(std::move(curve)) {}
+
+    void Draw(YGraphEditor& editor, YDrawer& drawer) override {
+        const YRect& area = editor.GetGraphArea();
+        points_.clear();
+        for (int x = area.left; x <= area.right; ++x)
+            points_.push_back({double(x), editor.ToPixelY(curve_(editor.PixelToX(x)))});
+        drawer.PolyLineF(points_, GetColor(editor, drawer));
+    }
+    bool HandleMouse(YGraphEditor&, const YSystemEvent& event) override {
+        events.push_back(event.kind);
+        return handles(event);
+    }
+    void Attach(YGraphEditor&) override { ++attached; }
+    bool Store(YXMLItem& item) const override {
+        item.SetAttributeInt("value", value);
+        return true;
+    }
+    void Load(const YXMLItem& item) override { value = item.GetAttributeInt("value"); }
+
+    std::function<bool(const YSystemEvent&)> handles = [](const YSystemEvent&) { return false; };
+    std::vector<YSystemEvent::Kind> events;
+    int attached = 0, value = 0;
+
+private:
+    std::function<double(double)> curve_;
+    std::vector<YPointF> points_;
+};
+
+/// A response of a few bands: a low shelf, a bell and a high cut, in dB over a log-frequency axis.
+double Response(double normalised) {
+    const double octaves = normalised * 10 - 5;
+    const double shelf = 4 / (1 + std::exp(3 * (octaves + 3)));
+    const double bell = -6 * std::exp(-octaves * octaves * 2);
+    const double cut = -18 / (1 + std::exp(-4 * (octaves - 4)));
+    return (shelf + bell + cut + 24) / 48;
+}
+
+class GraphEditorTest : public ::testing::Test {
+protected:
+    explicit GraphEditorTest(double size = 1) : desktop(YTest::BuiltInStyle("Default", size)) {}
+
+    /// An editor of that outer size, in its window.
+    void Show(YSize size = {500, 300}) {
+        editor.minimumClientSize = size;
+        editor.layoutRatio = {0, 0};
+        desktop.Open(window);
+    }
+    YPoint At(YPoint inEditor) const { return editor.GetScreenPosition() + inEditor; }
+    YPoint AtNormalised(double x, double y) const {
+        return At({int(std::lround(editor.ToPixelX(x))), int(std::lround(editor.ToPixelY(y)))});
+    }
+    void Screenshot(const YString& name) {
+        if (const char* folder = std::getenv("TAVOLIN_SCREENSHOTS"))
+            desktop.Screenshot(editor).SavePNG(CombinePath(folder, name + ".png"));
+    }
+
+    YTest::Desktop desktop;
+    // Graphs outlive the window, which stores their state when it closes.
+    CurveGraph curve{Response}, second{[](double) { return 0.5; }};
+    YWindow window{nullptr, "Graphs"};
+    YLayoutVertical& column = window.AddLayout<YLayoutVertical>();
+    YGraphEditor& editor = column.Create<YGraphEditor>("editor");
+};
+
+TEST_F(GraphEditorTest, LaysOutTheGraphAreaInsideItsMargins) {
+    Show();
+    const YRect& client = editor.GetClientRect();
+    const YRect& area = editor.GetGraphArea();
+    // The left column is 41 pixels, or as wide as "100.0%" needs.
+    const YGraphEditor::Margins margins = editor.GetMargins();
+    EXPECT_EQ(margins.left, std::max(41, editor.GetStyle().GetFont(YStdFont::Small).GetTextWidth("100.0%") + 4));
+    EXPECT_EQ(margins, (YGraphEditor::Margins{margins.left, 5, 5, 17}));
+    EXPECT_EQ(area, (YRect{client.left + margins.left, client.top + 5, client.right - 5, client.bottom - 17}));
+    EXPECT_EQ(editor.GetOverlayArea(), (YRect{area.left - 2, client.top, client.right, area.bottom + 2}));
+    // The zoomers lie along the bottom and the right, outside the client rectangle.
+    EXPECT_GT(editor.GetZoomerX().GetRectInParent().top, client.bottom);
+    EXPECT_GT(editor.GetZoomerY().GetRectInParent().left, client.right);
+
+    editor.SetOption(YGraphEditorOption::LeftLabels, false);
+    editor.SetOption(YGraphEditorOption::BottomLabels, false);
+    EXPECT_EQ(editor.GetMargins(), (YGraphEditor::Margins{5, 5, 5, 5}));
+    editor.SetOption(YGraphEditorOption::ZoomX, false);
+    EXPECT_FALSE(editor.GetZoomerX().IsVisible());
+}
+
+TEST_F(GraphEditorTest, MapsPixelsAndNormalisedValuesBothWays) {
+    Show();
+    const YRect& area = editor.GetGraphArea();
+    EXPECT_DOUBLE_EQ(editor.PixelToX(area.left), 0);
+    EXPECT_DOUBLE_EQ(editor.PixelToX(area.right), 1);
+    EXPECT_DOUBLE_EQ(editor.PixelToY(area.bottom), 0);
+    EXPECT_DOUBLE_EQ(editor.PixelToY(area.top), 1);
+
+    editor.SetVisible(YAxis::X, {0.25, 0.75});
+    editor.SetVisible(YAxis::Y, {0.5, 1});
+    EXPECT_DOUBLE_EQ(editor.GetVisibleX().start, 0.25);
+    EXPECT_NEAR(editor.GetVisibleY().start, 0.5, 1e-12);
+    for (double value : {0.3, 0.5, 0.7}) {
+        EXPECT_NEAR(editor.PixelToX(editor.ToPixelX(value)), value, 1e-12);
+        EXPECT_NEAR(editor.PixelToY(editor.ToPixelY(value + 0.25)), value + 0.25, 1e-12);
+    }
+    EXPECT_DOUBLE_EQ(editor.ToPixelX(0.25), area.left);
+    EXPECT_DOUBLE_EQ(editor.ToPixelY(1), area.top);
+    editor.rangeX = {20, 120};
+    EXPECT_DOUBLE_EQ(editor.ToRealX(0.5), 70);
+    EXPECT_DOUBLE_EQ(editor.FromRealX(45), 0.25);
+}
+
+TEST_F(GraphEditorTest, AddingAGraphAttachesItAndMayTakeItsRanges) {
+    struct Ranged final : YGraph {
+        void GetRanges(double& x0, double& x1, double& y0, double& y1) const override {
+            x0 = 1, x1 = 3, y0 = -24, y1 = 24;
+        }
+    };
+    auto& ranged = window.KeepAlive(std::make_unique<Ranged>());
+    editor.AddGraph(ranged, true);
+    EXPECT_EQ(editor.rangeX, (YGraphEditor::Range{1, 3}));
+    EXPECT_EQ(editor.rangeY, (YGraphEditor::Range{-24, 24}));
+    editor.AddGraph(curve, true);
+    EXPECT_EQ(editor.rangeX, (YGraphEditor::Range{1, 3}));
+    EXPECT_EQ(curve.attached, 1);
+
+    Show();
+    const int attached = curve.attached;
+    EXPECT_GT(attached, 1);
+    editor.Invalidate();
+    EXPECT_EQ(curve.attached, attached) << "a plain repaint leaves the graphs be";
+    editor.ZoomInAt(editor.GetGraphArea().Center());
+    EXPECT_GT(curve.attached, attached);
+}
+
+/// A log-frequency axis with dB labels, as under an equalizer's response.
+class GraphPictureTest : public GraphEditorTest, public ::testing::WithParamInterface<double> {
+protected:
+    GraphPictureTest() : GraphEditorTest(GetParam()) {
+        editor.rangeX = {std::log10(20.0), std::log10(20000.0)};
+        editor.rangeY = {-24, 24};
+        editor.SetFormatter(YGraphAxis::X, YGraphEditor::FormatLogFrequencyValue);
+        editor.SetFormatter(YGraphAxis::Y, YGraphEditor::FormatDecibelValue);
+        editor.SetAxisRenderer(YGraphAxis::X, &frequencies);
+        editor.SetAxisRenderer(YGraphAxis::Y, &levels);
+        editor.AddGraph(curve);
+    }
+
+    YAxisRendererFrequencyLog frequencies{std::log10(20.0), std::log10(20000.0)};
+    YAxisRendererVolumedBValues levels{-24, 24, 6};
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GraphPictureTest, ::testing::Values(1.0, 2.0));
+
+TEST_P(GraphPictureTest, KeepsEveryLabelInsideAndApartAtEveryZoomAndSize) {
+    const int percent = int(GetParam() * 100);
+    Show();
+    Screenshot(Format("grapheditor-{0}", percent));
+
+    struct Case {
+        YSize size;
+        YGraphEditor::View x, y;
+    };
+    const Case cases[] = {
+        {{500, 300}, {0, 1}, {0, 1}},
+        {{500, 300}, {0.3, 0.62}, {0.2, 0.5}},
+        {{500, 300}, {0.05, 0.09}, {0.4, 0.45}},
+        {{240, 120}, {0, 1}, {0, 1}},
+        {{240, 120}, {0.5, 0.75}, {0, 0.3}},
+        {{900, 520}, {0, 1}, {0, 1}},
+        {{900, 520}, {0.7, 1}, {0.8, 1}},
+        {{140, 80}, {0.001, 0.002}, {0, 1}},
+    };
+    for (const Case& test : cases) {
+        const YSize size{editor.ScaleX(test.size.width), editor.ScaleY(test.size.height)};
+        editor.SetCurrentSize(size);
+        window.UpdateLayout();
+        editor.SetVisible(YAxis::X, test.x);
+        editor.SetVisible(YAxis::Y, test.y);
+        desktop.Advance(20);
+        SCOPED_TRACE(Format("{0} x {1}, X from {2} to {3}", test.size.width, test.size.height, test.x.start, test.x.end)
+                         .ToUTF8());
+        const std::vector<YRect>& labels = editor.GetLabelRects();
+        ASSERT_GE(labels.size(), 2u);
+        for (size_t index = 0; index < labels.size(); ++index) {
+            EXPECT_TRUE(editor.GetClientRect().Contains(labels[index])) << index;
+            for (size_t other = 0; other < index; ++other)
+                EXPECT_FALSE(labels[index].Intersects(labels[other])) << index << " and " << other;
+        }
+    }
+}
+
+} // namespace
