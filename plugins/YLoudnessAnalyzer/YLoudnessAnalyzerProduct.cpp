@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YLoudnessAnalyzer/YLoudnessAnalyzerAudioEffectPlugin.h"
+#include "plugins/YLoudnessAnalyzer/editor/YLoudnessAnalyzerEditor.h"
 
 Y_EXPORT intptr_t YLoudnessAnalyzerAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YLoudnessAnalyzerAudioEffectPlugin>(effect, code, data);
@@ -22,4 +23,5 @@ constinit const YProductDescriptor kProduct{
               .morphButton = false,
               .automationProtection = false,
               .editorModeEntries = false},
+    .editor = CreateYLoudnessAnalyzerEditor,
 };

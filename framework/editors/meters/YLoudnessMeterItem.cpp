@@ -6,6 +6,8 @@
 YLoudnessMeterItem::YLoudnessMeterItem(YControl* parent, YMeterPanel& panel, const YString& name, YLoudnessMeter& meter)
     : YLoudnessBarItem(parent, panel, name), meter_(meter) {}
 
+YLoudnessMeterItem::~YLoudnessMeterItem() = default;
+
 void YLoudnessMeterItem::Reset() {
     meter_.Reset();
 }

@@ -15,6 +15,7 @@ public:
     enum Choice { kMomentary = 100, kShortTerm, kIntegrated, kPrefiltering = 1000 };
 
     YLoudnessMeterItem(YControl* parent, YMeterPanel& panel, const YString& name, YLoudnessMeter& meter);
+    ~YLoudnessMeterItem() override;
 
     YLoudnessMeter& GetMeter() const { return meter_; }
     /// Null until the menu has opened.

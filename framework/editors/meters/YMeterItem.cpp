@@ -12,7 +12,8 @@
 namespace {
 
 /// In unscaled units.
-constexpr YSize kColumnBar{8, 96}, kRowBar{96, 7};
+constexpr YSize kColumnBar{8, 96}, kRowBar{96, 7}, kSingleRowBar{96, 12};
+constexpr int kSegmentPitch = 2;
 constexpr int kReadOutHeight = 16;
 
 } // namespace
@@ -22,6 +23,8 @@ YMeterItem::YMeterItem(YControl* parent, YMeterPanel& panel, const YString& name
     SetCaption(name);
     const bool rows = HasRows();
     const auto openMenu = [this] { ShowContextMenu(); };
+    if (rows)
+        layoutRatio = {100, 0};
     if (rows) {
         auto& label = AddLayout<YLayoutLeft>().Create<YStatic>("name", YContent(name));
         label.minimumClientSize = {kNameWidth, 0};
@@ -48,8 +51,8 @@ YMeterItem::YMeterItem(YControl* parent, YMeterPanel& panel, const YString& name
         YBarMeter& meter = rows ? barLayout.Create<YBarMeter>(id, YBarMeter::TextPlace::Right, YStdFont::Small,
                                                               YSize{kValueWidth, kReadOutHeight})
                                 : barLayout.Create<YBarMeter>(id);
-        meter.minimumClientSize = rows ? kRowBar : kColumnBar;
-        meter.layoutRatio = rows ? YPerAxis<int>{100, 100} : YPerAxis<int>{0, 100};
+        meter.minimumClientSize = rows ? (barCount_ > 1 ? kRowBar : kSingleRowBar) : kColumnBar;
+        meter.layoutRatio = rows ? YPerAxis<int>{100, 0} : YPerAxis<int>{0, 100};
         meter.rightClickEvent.Add(this, openMenu);
         if (YButton* text = meter.GetTextButton()) {
             text->SetContent(YContent(u" "_y));
@@ -59,6 +62,13 @@ YMeterItem::YMeterItem(YControl* parent, YMeterPanel& panel, const YString& name
         meter.clickEvent.Add(this, [this] { OnValueClick(); });
         bars_[bar] = &meter;
     }
+}
+
+void YMeterItem::Initialize() {
+    YContainer::Initialize();
+    // Segments as fine at every size of the style.
+    for (int bar = 0; bar < barCount_; ++bar)
+        bars_[bar]->segmentSize = ScaleX(kSegmentPitch);
 }
 
 bool YMeterItem::HasRows() const {

@@ -43,6 +43,8 @@ public:
     /// Shows the bars of the channels in use.
     void UpdateShownBars();
 
+    void Initialize() override;
+
 protected:
     /// A bar's value text, or the meter's one read-out.
     void SetValueText(int bar, const YString& text);

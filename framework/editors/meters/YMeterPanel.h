@@ -50,8 +50,8 @@ public:
     /// Every meter, or one of them, under the effect's lock.
     void ResetAll();
     void Reset(YMeterItem& item);
-    /// Brings every meter up to date; the timer calls it.
-    void Update();
+    /// Brings every meter up to date; the timer calls it. An editor that is a panel adds its own.
+    virtual void Update();
     /// The choice of the channels to show, when there are more than a meter shows. Nothing opens otherwise.
     void ShowChannelMenu();
     /// The menu's entries, as "Show channels 1 & 2".
