@@ -113,18 +113,22 @@ void YCompressorAudioEffectPlugin::InitProcessing() {
 }
 
 void YCompressorAudioEffectPlugin::Update() {
-    if (!(SampleRate() > 0))
-        return;
     customShape_ = Parameter(kCustomShape).IsOn();
     linked_ = Parameter(kLinkChannels).IsOn();
     plainGain_ = !customShape_ && Value(kRatio) == 1;
+    // The curve needs no sample rate, and an editor that opens before the first block shows it.
+    UpdateCurve();
+    if (!(SampleRate() > 0))
+        return;
     for (YCompressorDetector& detector : std::span(detectors_).first(ChannelCount())) {
         detector.SetTimes(Value(kRMSLength), Value(kAttack), Value(kRelease), SampleRate());
         if (plainGain_)
             detector.Reset();
     }
     sideChain_.Update(SampleRate());
+}
 
+void YCompressorAudioEffectPlugin::UpdateCurve() {
     const auto knee = Parameter(kKneeMode).As<YCompressorCurve::Knee>();
     EnableParameter(kKneeSize, knee != YCompressorCurve::Knee::Hard);
     curve_.Setup(Value(kThreshold) * Value(kThreshold), Value(kRatio), knee, Value(kKneeSize),

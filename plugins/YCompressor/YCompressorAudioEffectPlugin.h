@@ -53,6 +53,7 @@ public:
     YCompressorSideChain& SideChain() { return sideChain_; }
 
 private:
+    void UpdateCurve();
     void ResetCustomShape();
     void CopyCurveToCustomShape();
     void ConvertOldRatio();

@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YCompressor/YCompressorAudioEffectPlugin.h"
+#include "plugins/YCompressor/editor/YCompressorEditor.h"
 
 Y_EXPORT intptr_t YCompressorAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YCompressorAudioEffectPlugin>(effect, code, data);
@@ -13,4 +14,5 @@ constinit const YProductDescriptor kProduct{
     .editorSize = {500, 500},
     .style = kSilverBlueStyle,
     .shell = {.differenceButton = true},
+    .editor = CreateYCompressorEditor,
 };

@@ -33,6 +33,15 @@ TEST(YCompressorDisplay, TheCurveIsTheIdentityBeforeTheFirstUpdate) {
     EXPECT_EQ(readings.curve.GetOutput(2), 2);
 }
 
+TEST(YCompressorDisplay, TheCurveFollowsTheParametersBeforeTheSampleRateIsKnown) {
+    Compressor compressor;
+    compressor.Parameter(Compressor::kRatio).Set(2);
+    compressor.Update();
+    // A threshold of 0.25 at 2:1 gives half of full scale.
+    EXPECT_NEAR(compressor.GetReadings().curve.GetOutput(1), 0.5, 1e-12);
+    EXPECT_EQ(compressor.GetReadings().curve.GetOutput(0.25), 0.25);
+}
+
 TEST(YCompressorDisplay, DrawingStartsFromTheCurveThatAnOpenEditorShows) {
     YTest::PluginRig rig(YEffectInterface<Compressor>);
     Compressor& compressor = rig.GetEffect<Compressor>();

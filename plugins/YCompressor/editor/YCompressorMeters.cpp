@@ -1,0 +1,45 @@
+#include "plugins/YCompressor/editor/YCompressorMeters.h"
+
+#include "base/text/YTranslation.h"
+#include "editors/meters/YLevelMeterItem.h"
+#include "gui/controls/layouts/YLayoutSide.h"
+#include "plugins/YCompressor/YCompressorAudioEffectPlugin.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The inverse of the output bar's scale, which starts at -60 dB.
+double ToAmplitude(double position) {
+    constexpr double kFloor = 0.001;
+    return position > 0 ? position * position * (1 - kFloor) + kFloor : 0;
+}
+
+/// The bar of the gain reduction ends at the root of the gain; above 1 there is none.
+double ToGain(double position) {
+    return position < 1 ? position * position : 1;
+}
+
+} // namespace
+
+YCompressorMeters::YCompressorMeters(YControl* parent, YCompressorAudioEffectPlugin& effect)
+    : YMeterPanel(parent, "meters", effect, Orientation::Rows), compressor_(effect) {
+    using Item = YLevelMeterItem;
+    auto& rows = AddLayout<YLayoutVertical>();
+    AddItem<Item>(
+        rows, TranslateString(u"Output"_y), Item::Kind::Peak, 1,
+        [this](int) {
+            const auto readings = compressor_.GetReadings();
+            peak_ = std::max(peak_, ToAmplitude(readings.outputHold));
+            return Item::Reading{readings.output, readings.outputHold};
+        },
+        [this] { return peak_; }, [this] { peak_ = 0; });
+    AddItem<Item>(
+        rows, TranslateString(u"Gain reduction"_y), Item::Kind::GainReduction, 1,
+        [this](int) {
+            const double reduction = std::min(compressor_.GetReadings().gainReduction, 1.0);
+            leastGain_ = std::min(leastGain_, ToGain(reduction));
+            return Item::Reading{reduction, reduction};
+        },
+        [this] { return leastGain_; }, [this] { leastGain_ = 1; });
+}

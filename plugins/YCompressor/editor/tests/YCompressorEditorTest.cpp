@@ -1,0 +1,85 @@
+#include "plugins/YCompressor/editor/YCompressorEditor.h"
+#include "editors/meters/YLevelMeterItem.h"
+#include "editors/modulation/tests/support/PluginEditorRig.h"
+#include "gui/toolkit/values/YTracker.h"
+#include "plugins/YCompressor/YCompressorAudioEffectPlugin.h"
+#include "plugins/YCompressor/editor/YCompressorMeters.h"
+#include "plugins/YCompressor/editor/YSideChainPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using Compressor = YCompressorAudioEffectPlugin;
+
+class CompressorEditor : public testing::Test {
+protected:
+    CompressorEditor() { EXPECT_EQ(kProduct.editor, &CreateYCompressorEditor); }
+
+    Compressor& Effect() { return rig.GetEffect<Compressor>(); }
+    void Set(std::initializer_list<std::pair<int, double>> values) {
+        for (const auto& [index, value] : values)
+            Effect().Parameter(index).Set(value);
+        Effect().NotifyChangedAndUpdate();
+    }
+    /// A square wave between -1 and 1, whose mean square is 1 at every sample.
+    void PlaySquare(double seconds) {
+        std::vector<float> block(480);
+        for (size_t i = 0; i < block.size(); ++i)
+            block[i] = i % 2 ? -1.0f : 1.0f;
+        for (int n = 0; n < int(seconds * 100); ++n)
+            rig.Process(block);
+    }
+
+    YTest::PluginEditorRig rig{kProduct};
+};
+
+TEST_F(CompressorEditor, TheMetersReadTheOutputAndTheGainReduction) {
+    // 0.25 at 2:1 halves full scale: -6.02 dB for a detector level of 1.
+    Set({{Compressor::kThreshold, 0.5},
+         {Compressor::kRatio, 2},
+         {Compressor::kAttack, 0},
+         {Compressor::kRMSLength, 0}});
+    rig.Open();
+    PlaySquare(0.5);
+    rig.Advance(100);
+    auto& meters = rig.Find<YCompressorMeters>("meters");
+    EXPECT_NEAR(20 * std::log10(meters.GetLeastGain()), -6.02, 0.5);
+    EXPECT_NEAR(20 * std::log10(meters.GetPeak()), -6.02, 0.5);
+    const auto& reduction = dynamic_cast<const YLevelMeterItem&>(*meters.GetItems()[1]);
+    EXPECT_EQ(reduction.GetValueText(), "-6.02");
+    EXPECT_NEAR(reduction.GetLevelRange(0).from.Get(), std::sqrt(0.5), 1e-6);
+
+    meters.ResetAll();
+    rig.Process(std::vector<float>(48000));
+    rig.Advance(100);
+    EXPECT_EQ(meters.GetLeastGain(), 1);
+}
+
+TEST_F(CompressorEditor, TheSideChainPanelWritesThroughAndShowsALoadedState) {
+    rig.Open();
+    auto& panel = rig.Find<YSideChainPanel>("sidechain");
+    EXPECT_TRUE(panel.IsCollapsed());
+    YCaptionButton& enable = *panel.GetOwnedObjects().front();
+    enable.SetSwitched(true);
+    enable.itemEvent.Call();
+    EXPECT_TRUE(Effect().SideChain().enabled);
+    EXPECT_FALSE(panel.IsCollapsed());
+
+    auto& lowPass = rig.Find<YTracker>("lowpass");
+    lowPass.SetNormalizedValue(0.5);
+    rig.Advance(20);
+    EXPECT_NEAR(Effect().SideChain().lowPassFrequency, std::sqrt(20.0 * 20000), 1);
+
+    {
+        const YMutexLocker locker(Effect().Lock());
+        Effect().SideChain().enabled = false;
+    }
+    rig.Advance(150);
+    EXPECT_TRUE(panel.IsCollapsed());
+    EXPECT_FALSE(enable.IsSwitched());
+}
+
+} // namespace
