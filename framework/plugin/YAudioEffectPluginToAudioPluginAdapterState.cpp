@@ -141,6 +141,8 @@ void Adapter::CreatePresetManager() {
     presetManager_ = std::make_unique<YPresetManager>(
         productName, YPresetOwner::Of([this](YXMLItem& preset) { StorePreset(preset); },
                                       [this](const YXMLItem& preset) { LoadPreset(preset); }));
+    presetManager_->offersFactoryPresets = true;
+    presetManager_->takesPartInExchange = true;
     SetPresetSource(presetManager_.get());
 }
 

@@ -1,16 +1,23 @@
 #pragma once
 
 #include "base/YException.h"
+#include "base/events/YEventProcessor.h"
 #include "base/files/YFile.h"
+#include "base/module/YConfiguration.h"
+#include "editors/presets/YPresetBar.h"
 #include "editors/presets/YPresetWindow.h"
+#include "gui/controls/YCaptionBar.h"
 #include "gui/controls/content/YStatic.h"
 #include "gui/controls/tests/support/Desktop.h"
 #include "gui/dialogs/YDialogs.h"
+#include "gui/dialogs/files/YFileDialog.h"
 #include "gui/styles/tests/support/BuiltInStyle.h"
+#include "gui/toolkit/edits/YEdit.h"
 #include "gui/toolkit/lists/YListBox.h"
 #include "gui/toolkit/trees/YTreeControl.h"
 #include "presets/YPresetFiles.h"
 #include "presets/YPresetManager.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +28,10 @@ protected:
     explicit PresetUIFixture(double scale = 1) : desktop(YTest::BuiltInStyle("Default", scale)) {
         RegisterDialogs();
         owner.autoSaveState = false;
+        owner.SetCaption("Editor");
+        auto& body = owner.Create<YStatic>("body", YContent("Editor"));
+        body.minimumClientSize = {600, 200};
+        owner.SetClientLayoutControl(&body);
         desktop.Open(owner);
     }
 
@@ -44,18 +55,18 @@ protected:
         return names.Trim();
     }
 
-    YPresetWindow& Open() {
-        YPresetWindow* window = OpenPresetWindow(manager, owner);
+    YPresetWindow& Open(YPresetManager* of = nullptr) {
+        YPresetWindow* window = OpenPresetWindow(of ? *of : manager, owner);
         if (!window)
             throw std::runtime_error("no preset window");
         window->UpdateWindowNow();
-        return *window;
+        return *(lastWindow = window);
     }
+    /// The window opened last, which may have closed.
     YPresetWindow& Window() {
-        auto* window = dynamic_cast<YPresetWindow*>(owner.FindTopOwnedWindow());
-        if (!window)
-            throw std::runtime_error("no preset window on top");
-        return *window;
+        if (!lastWindow)
+            throw std::runtime_error("no preset window");
+        return *lastWindow;
     }
     YControl& Top() {
         YControl* top = owner.FindTopOwnedWindow();
@@ -112,10 +123,45 @@ protected:
         });
     }
     void Click(YControl& control) { desktop.Click(control); }
+    /// Clicks a caption button of the owner window.
+    void ClickCaptionButton(const YString& name, uint8_t modifiers = 0) {
+        owner.UpdateWindowNow();
+        for (const auto& record : owner.GetOwnedObjects())
+            if (record->name == name) {
+                YControl* button = YCaptionBar::Find(owner)->GetSpecialCaptionButton(*record);
+                if (!button)
+                    throw std::runtime_error("caption button not shown: " + name.ToUTF8());
+                desktop.Click(*button, YTest::Screen::Button::Left, modifiers);
+                // The bar posts the click, and the record posts its event.
+                for (int round = 0; round < 2; ++round)
+                    YEventProcessor::GetGlobal().ProcessEvents();
+                return;
+            }
+        throw std::runtime_error("no caption button " + name.ToUTF8());
+    }
+    /// In a file dialog: goes to the folder and chooses the file, by typing its name or by clicking its row.
+    void ChooseFile(const YString& folder, const YString& name) {
+        desktop.Queue([this, folder, name] {
+            auto& dialog = dynamic_cast<YFileDialog&>(Top());
+            dialog.ChangeDirectory(folder);
+            if (auto* edit = dialog.Find<YEdit>("filename")) {
+                desktop.Click(*edit);
+                desktop.PressKey('A', YButtons::Ctrl);
+                desktop.Type(name);
+                desktop.PressKey(YKey::Return);
+            } else {
+                YListBox& list = dialog.GetSelector().GetList();
+                list.SetSelected(list.FindItem(name), true);
+                YEventProcessor::GetGlobal().ProcessEvents();
+                desktop.Click(*dialog.Find("ok"));
+            }
+        });
+    }
 
     YTest::Desktop desktop;
     YWindow owner{nullptr, "Tavolin Owner"};
     std::vector<YString> messages;
+    YPresetWindow* lastWindow = nullptr;
     int level = 0, loads = 0;
     YPresetManager manager{"Test",
                            {[this](YXMLItem& preset) {
