@@ -10,6 +10,8 @@ class YParameterValue final : public YValue {
 public:
     explicit YParameterValue(YParameterInfo& record) : record_(record) {}
 
+    YParameterInfo& GetRecord() const { return record_; }
+
     YString GetStoreText() const override;
     void SetStoreText(const YString& text) override { Set(text.ToDouble()); }
     bool SetDefault() override;

@@ -2,6 +2,7 @@
 
 #include "base/YException.h"
 #include "base/module/YConfiguration.h"
+#include "editors/midi/YControllerEditor.h"
 #include "editors/parameters/YPluginParameters.h"
 #include "gui/controls/YPanel.h"
 #include "hosts/shell/YTavolinAudioEffectPlugin.h"
@@ -27,6 +28,7 @@ YEditorWindow::YEditorWindow(YTavolinAudioEffectPlugin& plugin, const YString& i
 
 YEditorWindow::~YEditorWindow() {
     SetEditorOpen(false);
+    controllerEditor_.reset();
     GuardEntry("YAudioPlugin::DestroyEditor", [this] { ClearEditorControls(); });
 }
 
@@ -34,8 +36,10 @@ void YEditorWindow::SetEditorOpen(bool open) {
     if (std::exchange(open_, open) == open)
         return;
     plugin_.SetView(open ? this : nullptr);
-    if (!open)
+    if (!open) {
+        controllerEditor_.reset();
         return StopTimer();
+    }
     StartTimer(kUpdateMilliseconds);
     // Hosts may open the window long after they have asked for its size.
     plugin_.ProcessUpdate();
@@ -137,7 +141,34 @@ void YEditorWindow::ResetDefaultSize() const {
 }
 
 void YEditorWindow::OnTimer() {
+    if (std::exchange(controllerEditorClosed_, false))
+        controllerEditor_.reset();
     plugin_.ProcessUpdate();
+    if (controllerEditor_)
+        controllerEditor_->Poll();
+}
+
+YControllerEditor& YEditorWindow::OpenControllerEditor(int entry, bool learn) {
+    controllerEditor_.reset();
+    controllerEditorClosed_ = false;
+    controllerEditor_ = std::make_unique<YControllerEditor>(this, plugin_, entry, learn);
+    controllerEditor_->closeEvent.Add(this, [this] { controllerEditorClosed_ = true; });
+    controllerEditor_->ShowNonModal(this);
+    return *controllerEditor_;
+}
+
+YControllerEditor* YEditorWindow::GetControllerEditor() const {
+    return controllerEditorClosed_ ? nullptr : controllerEditor_.get();
+}
+
+void YEditorWindow::OnMIDIActivity(int channel, int source) {
+    if (YControllerEditor* editor = GetControllerEditor())
+        editor->OnMIDIActivity(channel, source);
+}
+
+void YEditorWindow::OnNoteActivity(int channel, int note) {
+    if (YControllerEditor* editor = GetControllerEditor())
+        editor->OnNoteActivity(channel, note);
 }
 
 void YEditorWindow::RefreshParameter(int recordIndex) {

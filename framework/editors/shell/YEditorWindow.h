@@ -4,6 +4,7 @@
 #include "plugin/YPluginView.h"
 
 class YContainer;
+class YControllerEditor;
 class YPluginParameters;
 class YTavolinAudioEffectPlugin;
 enum class YEditorMode;
@@ -29,6 +30,12 @@ public:
     /// function; the window keeps the panel up to date with the plug-in.
     YPluginParameters& CreateParameterPanel(YContainer& parent);
 
+    /// Opens the "MIDI settings" window in place of one that is open: on a controller assignment, and learning, or on
+    /// none with -1. It closes with the editor.
+    YControllerEditor& OpenControllerEditor(int entry = -1, bool learn = false);
+    /// Null while there is none.
+    YControllerEditor* GetControllerEditor() const;
+
     /// Takes the size if the host agrees.
     bool ResizeEditor(YSize size);
     /// The size that the user has stored for new editors, narrowed to the screen; 0 by 0 when there is none.
@@ -48,9 +55,14 @@ private:
     void RefreshParameter(int recordIndex) override;
     void ActualiseAfterLoading() override;
     void InitProcessingGUI() override;
+    void OnMIDIActivity(int channel, int source) override;
+    void OnNoteActivity(int channel, int note) override;
 
     YTavolinAudioEffectPlugin& plugin_;
     YControlRef<YPluginParameters> parameters_;
+    std::unique_ptr<YControllerEditor> controllerEditor_;
+    /// The user has closed it; it goes at the next tick, outside its own handlers.
+    bool controllerEditorClosed_ = false;
     YEditorMode editorMode_;
     bool open_ = false;
     /// The size is being agreed with the host, or worked out anew.
