@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YTuner/YTunerAudioEffectPlugin.h"
+#include "plugins/YTuner/editor/YTunerEditor.h"
 
 Y_EXPORT intptr_t YTunerAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YTunerAudioEffectPlugin>(effect, code, data);
@@ -18,4 +19,5 @@ constinit const YProductDescriptor kProduct{
               .morphButton = false,
               .presetsBar = false,
               .presetExchange = false},
+    .editor = CreateYTunerEditor,
 };
