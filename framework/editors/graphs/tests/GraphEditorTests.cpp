@@ -1,6 +1,7 @@
 #include "base/files/YPath.h"
 #include "base/text/YFormatter.h"
 #include "base/xml/YXMLItem.h"
+#include "editors/graphs/YGraphCreators.h"
 #include "editors/graphs/YGraphEditor.h"
 #include "gui/controls/YWindow.h"
 #include "gui/controls/layouts/YLayoutSide.h"
@@ -206,6 +207,205 @@ TEST_P(GraphPictureTest, KeepsEveryLabelInsideAndApartAtEveryZoomAndSize) {
                 EXPECT_FALSE(labels[index].Intersects(labels[other])) << index << " and " << other;
         }
     }
+}
+
+TEST_F(GraphEditorTest, TheWheelZoomsAboutThePointerUnlessAGraphTakesIt) {
+    editor.AddGraph(curve);
+    Show();
+    const YPoint point = AtNormalised(0.25, 0.75);
+    desktop.Wheel(point, 1);
+    EXPECT_NEAR(editor.GetVisibleX().Width(), 0.8, 1e-9);
+    EXPECT_NEAR(editor.GetVisibleY().Width(), 0.8, 1e-9);
+    // The value under the pointer stays there.
+    const YPoint local = point - editor.GetScreenPosition();
+    EXPECT_NEAR(editor.PixelToX(local.x), 0.25, 0.005);
+    EXPECT_NEAR(editor.PixelToY(local.y), 0.75, 0.005);
+    desktop.Wheel(point, -1);
+    EXPECT_NEAR(editor.GetVisibleX().Width(), 1, 1e-9);
+
+    // With one axis fixed, only the other zooms.
+    editor.SetOption(YGraphEditorOption::ZoomX, false);
+    desktop.Wheel(point, 2);
+    EXPECT_NEAR(editor.GetVisibleX().Width(), 1, 1e-9);
+    EXPECT_NEAR(editor.GetVisibleY().Width(), 0.64, 1e-9);
+
+    curve.handles = [](const YSystemEvent& event) { return event.kind == YSystemEvent::MouseWheel; };
+    desktop.Wheel(point, 1);
+    EXPECT_NEAR(editor.GetVisibleY().Width(), 0.64, 1e-9);
+}
+
+TEST_F(GraphEditorTest, DigitsZoomAboutTheCentreAndArrowsScroll) {
+    Show();
+    editor.SetFocus();
+    editor.SetVisible(YAxis::X, {0.4, 0.6});
+    desktop.PressKey('0');
+    EXPECT_NEAR(editor.GetVisibleX().Width(), std::pow(0.75, 9), 1e-9);
+    EXPECT_NEAR(editor.GetVisibleX().start + editor.GetVisibleX().end, 1, 1e-9);
+    EXPECT_NEAR(editor.GetVisibleY().Width(), std::pow(0.75, 9), 1e-9);
+
+    const double start = editor.GetVisibleX().start, bottom = editor.GetVisibleY().start;
+    desktop.PressKey(YKey::Right);
+    desktop.PressKey(YKey::Up);
+    desktop.Advance(20);
+    EXPECT_GT(editor.GetVisibleX().start, start);
+    EXPECT_GT(editor.GetVisibleY().start, bottom) << "up shows what lies above";
+
+    desktop.PressKey('1');
+    EXPECT_EQ(editor.GetVisibleX(), (YGraphEditor::View{0, 1}));
+    EXPECT_NEAR(editor.GetVisibleY().Width(), 1, 1e-12);
+}
+
+TEST_F(GraphEditorTest, AltDragsZoomIntoARectangleAndAltCtrlDragsScroll) {
+    editor.AddGraph(curve);
+    Show();
+    desktop.Drag(AtNormalised(0.2, 0.8), AtNormalised(0.6, 0.4), YTest::Desktop::Button::Left, YButtons::Alt);
+    EXPECT_NEAR(editor.GetVisibleX().start, 0.2, 0.005);
+    EXPECT_NEAR(editor.GetVisibleX().end, 0.6, 0.005);
+    EXPECT_NEAR(editor.GetVisibleY().start, 0.4, 0.005);
+    EXPECT_NEAR(editor.GetVisibleY().end, 0.8, 0.005);
+    EXPECT_EQ(std::ranges::count(curve.events, YSystemEvent::LeftDown), 0) << "the graphs never saw the gesture";
+
+    // Dragging the view to the left shows what lies to the right.
+    const YGraphEditor::View before = editor.GetVisibleX();
+    desktop.Drag(AtNormalised(0.5, 0.6), AtNormalised(0.4, 0.6), YTest::Desktop::Button::Left,
+                 YButtons::Alt | YButtons::Ctrl);
+    EXPECT_NEAR(editor.GetVisibleX().start, before.start + 0.1, 0.005);
+    EXPECT_NEAR(editor.GetVisibleX().Width(), before.Width(), 1e-9);
+
+    // A rectangle without height zooms nowhere.
+    const YGraphEditor::View now = editor.GetVisibleX();
+    desktop.Drag(AtNormalised(0.3, 0.6), AtNormalised(0.5, 0.6), YTest::Desktop::Button::Left, YButtons::Alt);
+    EXPECT_EQ(editor.GetVisibleX(), now);
+
+    // Alt with a double click zooms out with the left button and in with the right.
+    editor.SetVisible(YAxis::X, {0.25, 0.75});
+    desktop.MoveMouse(AtNormalised(0.5, 0.5));
+    desktop.System().SetModifiers(YButtons::Alt);
+    desktop.System().Press(YTest::Desktop::Button::Right);
+    desktop.System().Release(YTest::Desktop::Button::Right);
+    desktop.System().Press(YTest::Desktop::Button::Right, true);
+    desktop.System().Release(YTest::Desktop::Button::Right);
+    desktop.System().SetModifiers(0);
+    EXPECT_NEAR(editor.GetVisibleX().Width(), 0.4, 1e-9);
+}
+
+TEST_F(GraphEditorTest, TheFirstGraphGetsTheMouseFirstAndIsPaintedOnTop) {
+    std::vector<const YGraph*> painted;
+    struct Recorder final : YGraph {
+        explicit Recorder(std::vector<const YGraph*>& list) : list(list) {}
+        void Draw(YGraphEditor&, YDrawer&) override { list.push_back(this); }
+        std::vector<const YGraph*>& list;
+    };
+    auto& under = window.KeepAlive(std::make_unique<Recorder>(painted));
+    auto& onTop = window.KeepAlive(std::make_unique<Recorder>(painted));
+    onTop.flags.Set(YGraphFlag::OnTop);
+    editor.AddGraph(onTop);
+    editor.AddGraph(curve);
+    editor.AddGraph(second);
+    editor.AddGraph(under);
+    Show();
+    painted.clear();
+    editor.RepaintNow();
+    EXPECT_EQ(painted, (std::vector<const YGraph*>{&under, &onTop}));
+
+    curve.handles = [](const YSystemEvent& event) { return event.kind == YSystemEvent::LeftDown; };
+    desktop.Click(AtNormalised(0.5, 0.5));
+    EXPECT_NE(std::ranges::find(curve.events, YSystemEvent::LeftDown), curve.events.end());
+    EXPECT_EQ(std::ranges::find(second.events, YSystemEvent::LeftDown), second.events.end());
+    EXPECT_NE(std::ranges::find(second.events, YSystemEvent::LeftUp), second.events.end());
+
+    // A hidden or passive graph is not asked.
+    curve.events.clear();
+    curve.flags.Clear(YGraphFlag::Interactive);
+    desktop.Click(AtNormalised(0.5, 0.5));
+    EXPECT_TRUE(curve.events.empty());
+}
+
+TEST_F(GraphEditorTest, ShowsTheCursorOfTheGestureOrOfTheGraph) {
+    struct Pointing final : YGraph {
+        std::optional<YControl::Cursor> GetCursor(const YGraphEditor& editor, YPoint point) const override {
+            if (point.x < editor.GetGraphArea().Center().x)
+                return YControl::Cursor(YStdCursor::Pen);
+            return {};
+        }
+    };
+    editor.AddGraph(window.KeepAlive(std::make_unique<Pointing>()));
+    Show();
+    desktop.MoveMouse(AtNormalised(0.25, 0.5));
+    EXPECT_TRUE(desktop.ShowsCursor(YStdCursor::Pen));
+    desktop.MoveMouse(AtNormalised(0.75, 0.5));
+    EXPECT_TRUE(desktop.ShowsCursor(YStdCursor::Arrow));
+
+    desktop.System().SetModifiers(YButtons::Alt);
+    desktop.MoveMouse(AtNormalised(0.76, 0.5));
+    EXPECT_TRUE(desktop.ShowsCursor(YStdCursor::Cross));
+    desktop.System().SetModifiers(YButtons::Alt | YButtons::Ctrl);
+    desktop.MoveMouse(AtNormalised(0.77, 0.5));
+    EXPECT_TRUE(desktop.ShowsCursor(YStdCursor::Move));
+    desktop.System().SetModifiers(0);
+}
+
+TEST_F(GraphEditorTest, StoresItsGraphsAndViewAndBringsThemBack) {
+    editor.AddGraph(curve);
+    editor.AddGraph(second);
+    Show();
+    curve.value = 7;
+    second.value = 9;
+    editor.SetVisible(YAxis::X, {0.1, 0.3});
+    editor.SetVisible(YAxis::Y, {0.5, 0.9});
+    YXMLItem state;
+    EXPECT_TRUE(editor.StoreState(state));
+    ASSERT_TRUE(state.HasSubItem("graph0") && state.HasSubItem("graph1"));
+    EXPECT_EQ(state.FindSubItem("graph1")->GetAttributeInt("value"), 9);
+
+    curve.value = second.value = 0;
+    editor.SetVisible(YAxis::X, {0, 1});
+    editor.SetVisible(YAxis::Y, {0, 1});
+    // Fewer stored graphs leave the others alone.
+    state.RemoveSubItem(*state.FindSubItem("graph1"));
+    editor.LoadState(state);
+    EXPECT_EQ(curve.value, 7);
+    EXPECT_EQ(second.value, 0);
+    EXPECT_NEAR(editor.GetVisibleX().start, 0.1, 1e-9);
+    EXPECT_NEAR(editor.GetVisibleX().end, 0.3, 1e-9);
+    EXPECT_NEAR(editor.GetVisibleY().start, 0.5, 1e-9);
+    EXPECT_NEAR(editor.GetVisibleY().end, 0.9, 1e-9);
+}
+
+TEST_F(GraphEditorTest, HelpDescribesOnlyTheGesturesThatWork) {
+    const auto mentions = [&](const char* text) {
+        YXMLItem help;
+        editor.AppendHelp(help);
+        const auto items = help.GetSubItems("controlitem");
+        return help.GetAttribute("info").ToUTF8().find(text) != std::string::npos ||
+               std::ranges::any_of(items, [&](const YXMLItem* item) {
+                   return item->GetText().ToUTF8().find(text) != std::string::npos;
+               });
+    };
+    YXMLItem help;
+    editor.AppendHelp(help);
+    EXPECT_EQ(help.GetAttribute("controlname"), "Graph editor");
+    EXPECT_TRUE(mentions("holding Alt and Ctrl"));
+    editor.SetOption(YGraphEditorOption::ZoomY, false);
+    EXPECT_TRUE(mentions("Zoomers"));
+    EXPECT_FALSE(mentions("holding Alt and Ctrl"));
+    editor.SetOption(YGraphEditorOption::ZoomX, false);
+    EXPECT_FALSE(mentions("Zoomers"));
+}
+
+TEST_F(GraphEditorTest, StockFormattersGiveTheirTexts) {
+    EXPECT_EQ(YGraphEditor::FormatPercentValue(editor, 0), "0.00%");
+    EXPECT_EQ(YGraphEditor::FormatPercentValue(editor, 0.005), "0.50%");
+    EXPECT_EQ(YGraphEditor::FormatPercentValue(editor, 1), "100.0%");
+    EXPECT_EQ(YGraphEditor::FormatDecibelValue(editor, 3), "+3.00 dB");
+    EXPECT_EQ(YGraphEditor::FormatLogFrequencyValue(editor, 3), "1000 Hz");
+}
+
+TEST_F(GraphEditorTest, IsMadeFromADescription) {
+    RegisterGraphCreators();
+    YWindow described(nullptr, "Described");
+    YTest::Desktop::Load(described, "<window><vertical><grapheditor id=\"response\"/></vertical></window>");
+    EXPECT_NE(described.Find<YGraphEditor>("response"), nullptr);
 }
 
 } // namespace
