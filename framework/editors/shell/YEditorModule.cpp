@@ -4,6 +4,7 @@
 #include "base/files/YPath.h"
 #include "base/text/YTranslation.h"
 #include "base/xml/YXMLItem.h"
+#include "editors/graphs/YGraphCreators.h"
 #include "editors/shell/YEmbeddedEditor.h"
 #include "gui/controls/YControl.h"
 #include "gui/dialogs/YDialogs.h"
@@ -31,6 +32,7 @@ void YEditorModule::InitializeYWindows(const YDefaultStyle& defaultStyle) {
         YWindows::CreateInstance();
         YControl::SetDefaultKeepFocus(true);
         RegisterDialogs();
+        RegisterGraphCreators();
         if (!YStyle::GetDefault()) {
             YStyle::SetDefault(YTexturedStyle::Create(LoadStyleSettings(defaultStyle)));
             ownsDefaultStyle_ = true;
