@@ -15,6 +15,7 @@
 #include "gui/toolkit/values/YSwitcher.h"
 #include "gui/toolkit/values/YTracker.h"
 #include "plugin/YAudioEffectPluginToAudioPluginAdapter.h"
+#include "plugin/YParameterGesture.h"
 #include "plugin/midi/YMIDIControllers.h"
 #include "plugin/midi/YMIDIProcessor.h"
 #include "plugin/midi/YMIDISource.h"
@@ -159,12 +160,29 @@ YControlValue& YControllerEditor::AddTargetValue(YControl& parent, const YString
                                                  const YString& help) {
     auto& tracker = parent.Create<YTracker>(id);
     tracker.SetHelp(TranslateString(help));
-    tracker.changeEvent.Add(this, [this, &tracker] {
-        if (auto* value = dynamic_cast<YParameterValue*>(tracker.GetValue()))
-            ReportRecord(value->GetRecord());
-    });
+    BindRecordEdits(tracker);
     parent.AddLabeledControl(TranslateString(label), tracker);
     return tracker;
+}
+
+void YControllerEditor::BindRecordEdits(YControlValue& control) {
+    // The host hears one edit from the press to the release, of the record that the control showed then.
+    auto begun = std::make_shared<int>(-1);
+    control.gestureBeginEvent.Add(this, [this, &control, begun] {
+        auto* value = dynamic_cast<YParameterValue*>(control.GetValue());
+        if (value && value->GetRecord().parameter) {
+            *begun = value->GetRecord().parameter->GetFirstIndex();
+            plugin_.BeginParameterGesture(*begun);
+        }
+    });
+    control.gestureEndEvent.Add(this, [this, begun] {
+        if (*begun >= 0)
+            plugin_.EndParameterGesture(std::exchange(*begun, -1));
+    });
+    control.changeEvent.Add(this, [this, &control] {
+        if (auto* value = dynamic_cast<YParameterValue*>(control.GetValue()))
+            ReportRecord(value->GetRecord());
+    });
 }
 
 void YControllerEditor::BuildControllers() {
@@ -220,8 +238,7 @@ void YControllerEditor::BuildControllers() {
     auto& depth = values.Create<YTracker>("Depth");
     depth.SetHelp(TranslateString(
         "<name>Depth</name> defines the value range, size of the interval from which the values are used."));
-    depth.changeEvent.Add(this,
-                          [this] { ReportRecord(controllers_.controllers[size_t(GetSelectedController())].range); });
+    BindRecordEdits(depth);
     values.AddLabeledControl(TranslateString("Depth"), depth);
     controllerValues_[2] = &depth;
     auto& mode =
@@ -445,8 +462,11 @@ void YControllerEditor::WritePresetTriggerSource() {
 }
 
 void YControllerEditor::ReportRecord(YParameterInfo& record) {
-    if (record.parameter)
+    if (record.parameter) {
+        // A click's edit, or one value of a drag whose gesture is open already.
+        const YParameterGesture gesture(plugin_, record.parameter->GetFirstIndex());
         record.parameter->SendAllAutomation();
+    }
     shownSettings_ = ReadSettings();
     controllerList_->Invalidate();
     noteList_->Invalidate();

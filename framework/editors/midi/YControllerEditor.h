@@ -47,6 +47,8 @@ private:
     YControl& CreatePanel(YControl& parent, const YString& id, const YString& caption, const YString& help);
     static YLayoutGrid& AddDetailGrid(YControl& panel);
     YCaptionButton& AddCaptionSwitch(YControl& panel, const YString& name, const YString& help);
+    /// Reports the user's edits of the record that the control shows, each as one edit for the host.
+    void BindRecordEdits(YControlValue& control);
     YControlValue& AddTargetValue(YControl& parent, const YString& id, const YString& label, const YString& help);
 
     /// Binds the detail controls to the selected assignments.

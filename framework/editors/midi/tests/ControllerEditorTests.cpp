@@ -58,6 +58,8 @@ protected:
         auto* test = static_cast<ControllerEditor*>(effect->hostData);
         if (test && request == Vst2::HostRequest::Automate)
             ++test->reports;
+        if (test && request == Vst2::HostRequest::BeginEdit)
+            ++test->gestures;
         return 1;
     }
     intptr_t Call(Request request, void* pointer = nullptr) {
@@ -89,7 +91,7 @@ protected:
     YTavolinAudioEffectPlugin& plugin = static_cast<Vst2::YAudioPluginVSTAdapter*>(effect->object)->GetPlugin();
     YMIDIControllers& controllers = *plugin.GetControllers();
     YEditorWindow* editor = nullptr;
-    int reports = 0;
+    int reports = 0, gestures = 0;
 };
 
 TEST_F(ControllerEditor, LearnsEverySourceThatArrivesWhileALearnSwitchIsOn) {
@@ -135,12 +137,13 @@ TEST_F(ControllerEditor, ShowsAndTakesValuesInTheUnitsOfTheTarget) {
     value.GetValue()->SetText("300%");
     EXPECT_EQ(controllers.controllers[size_t(entry)].value.Setting(), 1);
 
-    // The user's change reaches the host.
-    reports = 0;
+    // The user's change reaches the host, as one edit.
+    reports = gestures = 0;
     value.SetNormalizedValue(0.5);
     desktop.Advance(10);
     EXPECT_NEAR(controllers.controllers[size_t(entry)].value.Setting(), 0.5, 1e-9);
     EXPECT_GT(reports, 0);
+    EXPECT_EQ(gestures, 1);
 }
 
 TEST_F(ControllerEditor, BindsItsDetailsToTheSelectedRowAndWritesThemToTheTable) {
