@@ -11,6 +11,8 @@ public:
     /// With `maximize`, a make-up gain brings full scale back to full scale.
     void Setup(double threshold, double ratio, Knee knee, double kneeSize, bool maximize);
 
+    friend bool operator==(const YCompressorCurve&, const YCompressorCurve&) = default;
+
     double GetMakeUp() const { return makeUp_; }
     /// The make-up gain is included in the two outputs, but not in the gain.
     double GetOutput(double level) const { return level * GetGain(level) * makeUp_; }

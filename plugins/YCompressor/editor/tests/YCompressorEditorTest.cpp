@@ -3,6 +3,7 @@
 #include "editors/modulation/tests/support/PluginEditorRig.h"
 #include "gui/toolkit/values/YTracker.h"
 #include "plugins/YCompressor/YCompressorAudioEffectPlugin.h"
+#include "plugins/YCompressor/editor/YCompressorGraph.h"
 #include "plugins/YCompressor/editor/YCompressorMeters.h"
 #include "plugins/YCompressor/editor/YSideChainPanel.h"
 
@@ -80,6 +81,39 @@ TEST_F(CompressorEditor, TheSideChainPanelWritesThroughAndShowsALoadedState) {
     rig.Advance(150);
     EXPECT_TRUE(panel.IsCollapsed());
     EXPECT_FALSE(enable.IsSwitched());
+}
+
+TEST_F(CompressorEditor, TheGraphDrawsTheCurveThatTheAudioApplies) {
+    struct Setting {
+        double threshold, ratio;
+        int knee;
+        double kneeSize;
+        bool maximize;
+    };
+    constexpr Setting kSettings[] = {{0.5, 2, 0, 0, false}, {0.3, 4, 1, 0.5, false}, {0.7, 10, 2, 1, true}};
+    rig.Open();
+    for (const Setting& setting : kSettings) {
+        Set({{Compressor::kThreshold, setting.threshold},
+             {Compressor::kRatio, setting.ratio},
+             {Compressor::kKneeMode, setting.knee},
+             {Compressor::kKneeSize, setting.kneeSize},
+             {Compressor::kMaximize, setting.maximize},
+             {Compressor::kRMSLength, 0.1},
+             {Compressor::kAttack, 0.02},
+             {Compressor::kRelease, 0.02}});
+        rig.Advance(50);
+        const auto& graph = rig.Find<YCompressorGraph>("shapeeditor");
+        for (const double amplitude : {0.05, 0.3, 0.6, 1.0}) {
+            const std::vector<float> output = rig.ProcessSine(1000, amplitude, 1.5);
+            double peak = 0;
+            for (const float sample : output)
+                peak = std::max(peak, double(std::abs(sample)));
+            // The detector follows the root of the mean square.
+            const double level = amplitude / std::sqrt(2), shown = graph.GetShapeValue(std::sqrt(level));
+            EXPECT_NEAR(20 * std::log10(peak / amplitude), 20 * std::log10(shown * shown / level), 0.1)
+                << setting.threshold << " " << setting.ratio << " at " << amplitude;
+        }
+    }
 }
 
 } // namespace
