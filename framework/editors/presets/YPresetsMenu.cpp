@@ -1,6 +1,7 @@
 #include "editors/presets/YPresetsMenu.h"
 
 #include "base/YException.h"
+#include "base/files/YFile.h"
 #include "base/text/YTranslation.h"
 #include "base/xml/YXMLItem.h"
 #include "gui/dialogs/textentry/YEditTextDialog.h"
@@ -28,6 +29,9 @@ bool ShowPresetsMenu(YPresetManager& manager, YControl& control, const YString& 
     } catch (const YException&) {
         return true;
     }
+    // Without a document of the user's, the window is where to start.
+    if (!document.HasSubItem(YPresetTree::kPreset) && !YFile::Exists(manager.GetPresetsFilePath()))
+        return true;
     const YPresetRowContent& showRow = rows ? rows : YPresetRowContent(SetPresetCaption);
     YMenu menu;
     const std::vector<YXMLItem*> presets = document.GetSubItems(YPresetTree::kPreset);
