@@ -99,6 +99,8 @@ bool YEdit::HandleEditingKey(const YSystemEvent& event) {
     default:
         if (IsCtrlWith('V', event))
             Paste();
+        else if (IsCtrlWith('X', event) && clipboardEnabled)
+            Cut();
         return IsTypingKey(event.key);
     }
 }

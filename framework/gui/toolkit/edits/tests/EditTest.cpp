@@ -86,6 +86,10 @@ TEST_F(Edit, CutsCopiesAndPastes) {
     Press({YKey::End});
     Press({'V'}, YButtons::Ctrl);
     EXPECT_EQ(edit.GetText(), "abefcd");
+    Press({'A', 'X'}, YButtons::Ctrl);
+    EXPECT_EQ(edit.GetText(), "");
+    Press({'V'}, YButtons::Ctrl);
+    EXPECT_EQ(edit.GetText(), "abefcd");
 
     YClipboard::SetText("1\t2\n-x3");
     Press({'A', 'V'}, YButtons::Ctrl);
