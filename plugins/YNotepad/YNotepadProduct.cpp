@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YNotepad/YNotepadAudioEffectPlugin.h"
+#include "plugins/YNotepad/editor/YNotepadEditor.h"
 
 Y_EXPORT intptr_t YNotepadAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YNotepadAudioEffectPlugin>(effect, code, data);
@@ -22,4 +23,5 @@ constinit const YProductDescriptor kProduct{
               .presetExchange = false,
               .settingsEntry = false,
               .editorModeEntries = false},
+    .editor = CreateYNotepadEditor,
 };

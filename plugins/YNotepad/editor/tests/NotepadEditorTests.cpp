@@ -1,0 +1,100 @@
+#include "base/files/YPath.h"
+#include "gui/controls/YWindow.h"
+#include "gui/controls/tests/support/Desktop.h"
+#include "gui/dialogs/textentry/YKeyboardControl.h"
+#include "gui/styles/tests/support/BuiltInStyle.h"
+#include "gui/toolkit/buttons/YButton.h"
+#include "gui/toolkit/edits/YEdit.h"
+#include "gui/windowing/YClipboard.h"
+#include "plugin/tests/support/PluginRig.h"
+#include "plugins/YNotepad/editor/YNotepadField.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Effect = YNotepadAudioEffectPlugin;
+constexpr uint8_t kCtrl = YButtons::Ctrl;
+
+void Keep(const YBitmap& picture, const YString& name) {
+    if (const char* folder = std::getenv("TAVOLIN_SCREENSHOTS"))
+        picture.SavePNG(CombinePath(folder, name + ".png"));
+}
+
+class NotepadEditor : public testing::Test {
+protected:
+    explicit NotepadEditor(double size = 1) : desktop(YTest::BuiltInStyle("Default", size)) { Reopen(); }
+
+    void Reopen() {
+        field = nullptr;
+        window = std::make_unique<YWindow>(nullptr, "Notepad", "YNotepad");
+        field = &window->Create<YNotepadField>("Notepad", effect);
+        window->SetClientLayoutControl(field);
+        desktop.Open(*window);
+        desktop.Click(field->GetEdit());
+    }
+    YString Stored() { return rig.Save().GetAttribute("Text"); }
+
+    YTest::PluginRig rig{YEffectInterface<Effect>};
+    Effect& effect = rig.GetEffect<Effect>();
+    YTest::Desktop desktop;
+    std::unique_ptr<YWindow> window;
+    YNotepadField* field = nullptr;
+};
+
+TEST_F(NotepadEditor, WhatIsTypedIsInTheStateAtOnceAndComesBack) {
+    desktop.Type(u"Take two\nlouder"_y);
+    EXPECT_EQ(Stored(), "Take two\nlouder") << "a host may save while the editor is open";
+    const YXMLItem state = rig.Save();
+
+    desktop.PressKey('A', kCtrl);
+    desktop.PressKey(YKey::Delete);
+    EXPECT_EQ(Stored(), "");
+    rig.Load(state);
+    field->Update();
+    EXPECT_EQ(field->GetEdit().GetText(), "Take two\nlouder") << "a state that the host loads";
+
+    window.reset();
+    rig.Load(rig.Save());
+    Reopen();
+    EXPECT_EQ(field->GetEdit().GetText(), "Take two\nlouder") << "a new editor";
+}
+
+TEST_F(NotepadEditor, SelectAllCopyCutAndPasteUseTheSystemClipboard) {
+    desktop.Type(u"Bridge"_y);
+    desktop.PressKey('A', kCtrl);
+    desktop.PressKey('C', kCtrl);
+    EXPECT_EQ(YClipboard::GetText(), "Bridge");
+    desktop.PressKey('X', kCtrl);
+    EXPECT_EQ(Stored(), "");
+    YClipboard::SetText(u"Chorus"_y);
+    desktop.PressKey('V', kCtrl);
+    desktop.PressKey('V', kCtrl);
+    EXPECT_EQ(Stored(), "ChorusChorus");
+}
+
+TEST_F(NotepadEditor, TheFontFollowsItsParameterAndTheKeyboardTypes) {
+    rig.SetPlain(Effect::kFont, int(YStdFont::Large2));
+    field->Update();
+    EXPECT_EQ(field->GetEdit().GetFont(), YStdFont::Large2);
+
+    for (const char* key : {"H", "I", "Spacebar"})
+        desktop.Click(*field->GetKeyboard().Find<YButton>(key));
+    desktop.Advance(10);
+    EXPECT_EQ(Stored(), "Hi ") << "capitals after the start only";
+    Keep(desktop.Screenshot(*window), "notepad-100");
+}
+
+class NotepadEditorEnlarged : public NotepadEditor {
+protected:
+    NotepadEditorEnlarged() : NotepadEditor(2) {}
+};
+
+TEST_F(NotepadEditorEnlarged, GrowsWithTheStyle) {
+    desktop.Type(u"Verse 2: double the guitars\nBridge: half time"_y);
+    Keep(desktop.Screenshot(*window), "notepad-200");
+    EXPECT_GE(field->GetEdit().GetWidth(), 600);
+}
+
+} // namespace
