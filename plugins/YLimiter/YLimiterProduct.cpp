@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YLimiter/YLimiterAudioEffectPlugin.h"
+#include "plugins/YLimiter/editor/YLimiterEditor.h"
 
 Y_EXPORT intptr_t YLimiterAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YLimiterAudioEffectPlugin>(effect, code, data);
@@ -14,4 +15,5 @@ constinit const YProductDescriptor kProduct{
     .style = kSilverBlueStyle,
     .features = kReducedFeatures,
     .shell = {.randomButton = true, .differenceButton = true},
+    .editor = CreateYLimiterEditor,
 };
