@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YWaveShaper/YWaveShaperAudioEffectPlugin.h"
+#include "plugins/YWaveShaper/editor/YWaveShaperEditor.h"
 
 Y_EXPORT intptr_t YWaveShaperAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YWaveShaperAudioEffectPlugin>(effect, code, data);
@@ -14,4 +15,5 @@ constinit const YProductDescriptor kProduct{
     .style = kSilverBlueStyle,
     .features = kReducedFeatures,
     .shell = {.randomButton = true, .differenceButton = true},
+    .editor = CreateYWaveShaperEditor,
 };

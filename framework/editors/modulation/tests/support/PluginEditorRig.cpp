@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace YTest {
 
@@ -88,6 +89,16 @@ void PluginEditorRig::SendNote(int note, bool on, int velocity) {
 
 void PluginEditorRig::SetParameter(int index, double position) {
     effect_->setParameter(effect_, index, float(position));
+}
+
+int PluginEditorRig::FindParameter(const char* name) const {
+    for (int index = 0; index < effect_->parameterCount; ++index) {
+        char text[256] = {};
+        effect_->dispatch(effect_, Vst2::Request::GetParameterName, index, 0, text, 0);
+        if (std::string_view(text) == name)
+            return index;
+    }
+    throw std::runtime_error(std::string("no parameter ") + name);
 }
 
 void PluginEditorRig::SavePicture(const YString& path) {

@@ -39,7 +39,11 @@ public:
     /// Blocks of a sine, each the rig's block length, until `seconds` have passed; returns the last block.
     std::vector<float> ProcessSine(double frequency, double amplitude, double seconds);
     void SendNote(int note, bool on, int velocity = 100);
+    /// As the host does, from any thread: by the host's index, or by the name that the host shows.
     void SetParameter(int index, double position);
+    void SetParameter(const char* name, double position) { SetParameter(FindParameter(name), position); }
+    /// The host's index of a parameter; fails the test when there is none.
+    int FindParameter(const char* name) const;
     /// Lets the editor's timers run.
     void Advance(int milliseconds) { desktop.Advance(milliseconds); }
     /// Of the whole editor.

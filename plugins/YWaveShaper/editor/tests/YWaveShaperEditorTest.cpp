@@ -1,0 +1,92 @@
+#include "plugins/YWaveShaper/editor/YWaveShaperEditor.h"
+#include "editors/modulation/tests/support/PluginEditorRig.h"
+#include "plugins/YWaveShaper/YWaveShaperAudioEffectPlugin.h"
+#include "plugins/YWaveShaper/editor/YWaveShaperGraph.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+namespace {
+
+using Shaper = YWaveShaperAudioEffectPlugin;
+
+class WaveShaperEditor : public testing::Test {
+protected:
+    WaveShaperEditor() { EXPECT_EQ(kProduct.editor, &CreateYWaveShaperEditor); }
+
+    Shaper& Effect() { return rig.GetEffect<Shaper>(); }
+    void Set(std::initializer_list<std::pair<int, double>> values) {
+        for (const auto& [index, value] : values)
+            Effect().Parameter(index).Set(value);
+        Effect().NotifyChangedAndUpdate();
+    }
+    void Bend() {
+        {
+            const YMutexLocker locker(Effect().Lock());
+            Effect().Shape().InsertPoint({.x = 0.3, .y = 0.6});
+        }
+        Effect().NotifyChangedAndUpdate();
+    }
+    /// The largest sample and the smallest.
+    std::pair<double, double> Extremes(double amplitude) {
+        const std::vector<float> output = rig.ProcessSine(1000, amplitude, 0.05);
+        return {*std::ranges::max_element(output), *std::ranges::min_element(output)};
+    }
+
+    YTest::PluginEditorRig rig{kProduct};
+};
+
+/// Where a mode reads the curve for a magnitude, and what it makes of the curve's value.
+struct Mode {
+    double (*position)(double);
+    double (*output)(double);
+};
+constexpr Mode kModes[] = {
+    {[](double a) { return a; }, [](double b) { return b; }},
+    {[](double a) { return std::sqrt(a); }, [](double b) { return b * b; }},
+    {[](double a) { return std::cbrt(a); }, [](double b) { return b * b * b; }},
+    {[](double a) { return std::exp2(a) - 1; }, [](double b) { return std::log2(b + 1); }},
+};
+
+TEST_F(WaveShaperEditor, TheGraphDrawsTheCurveThatTheAudioApplies) {
+    rig.Open();
+    Bend();
+    Set({{Shaper::kDepth, 1}});
+    auto& graph = rig.Find<YWaveShaperGraph>("shapeeditor");
+    for (const bool asymmetric : {false, true})
+        for (int mode = 0; mode < 4; ++mode) {
+            Set({{Shaper::kMode, mode}, {Shaper::kAsymmetric, asymmetric}});
+            rig.Advance(60);
+            ASSERT_EQ(graph.IsAsymmetric(), asymmetric);
+            ASSERT_EQ(graph.rangeX.minimum, asymmetric ? -1 : 0);
+            for (const double amplitude : {0.1, 0.3, 0.7}) {
+                const auto [high, low] = Extremes(amplitude);
+                const double x = kModes[mode].position(amplitude);
+                EXPECT_NEAR(high, kModes[mode].output(graph.GetCurveValue(x)), 1e-3) << mode << " at " << amplitude;
+                if (asymmetric) {
+                    const double below = graph.GetCurveValue(-x);
+                    EXPECT_NEAR(low, std::copysign(kModes[mode].output(std::abs(below)), below), 1e-3)
+                        << mode << " at " << -amplitude;
+                } else {
+                    EXPECT_NEAR(low, -high, 1e-6);
+                }
+            }
+        }
+}
+
+TEST_F(WaveShaperEditor, AStateLoadedWhileOpenSetsTheAxes) {
+    rig.Open();
+    auto& graph = rig.Find<YWaveShaperGraph>("shapeeditor");
+    EXPECT_FALSE(graph.IsAsymmetric());
+    EXPECT_EQ(graph.FormatX(0.5), "-12.0 dB");
+    std::thread host([this] { rig.SetParameter("Asymmetric", 1); });
+    host.join();
+    rig.Advance(60);
+    EXPECT_TRUE(graph.IsAsymmetric());
+    EXPECT_EQ(graph.rangeY.minimum, -1);
+    EXPECT_EQ(graph.FormatX(0.5), "50.0%");
+}
+
+} // namespace
