@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YStereoScope/YStereoScopeAudioEffectPlugin.h"
+#include "plugins/YStereoScope/editor/YStereoScopeEditor.h"
 
 Y_EXPORT intptr_t YStereoScopeAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YStereoScopeAudioEffectPlugin>(effect, code, data);
@@ -20,4 +21,5 @@ constinit const YProductDescriptor kProduct{
               .automationProtection = false,
               .settingsEntry = false,
               .editorModeEntries = false},
+    .editor = CreateYStereoScopeEditor,
 };

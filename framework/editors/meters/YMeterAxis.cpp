@@ -2,11 +2,14 @@
 
 #include "editors/meters/YMeterPanel.h"
 #include "gui/graphics/YDrawer.h"
+#include "gui/graphics/YFont.h"
+
+#include <algorithm>
 
 namespace {
 
-/// In unscaled units: the room across a scale for its labels and ticks.
-constexpr int kColumnWidth = 26, kRowHeight = 14;
+/// In unscaled units: the room across a scale for its ticks, and for its labels along a row.
+constexpr int kTickRoom = 6, kRowHeight = 14;
 
 } // namespace
 
@@ -31,7 +34,15 @@ bool YMeterAxis::IsHorizontal() const {
 }
 
 YSize YMeterAxis::GetContentSize() const {
-    return IsHorizontal() ? YSize{1, ScaleY(kRowHeight)} : YSize{ScaleX(kColumnWidth), 1};
+    if (IsHorizontal())
+        return {1, ScaleY(kRowHeight)};
+    // As wide as the widest label.
+    int width = 0;
+    if (const auto* list = dynamic_cast<const YAxisRendererList*>(renderer_.get()))
+        for (const auto& label : list->GetLabels())
+            if (label->content->text)
+                width = std::max(width, GetStyle().GetFont(YStdFont::Small).GetTextWidth(*label->content->text));
+    return {width + ScaleX(kTickRoom), 1};
 }
 
 YRect YMeterAxis::GetScaleRect() const {

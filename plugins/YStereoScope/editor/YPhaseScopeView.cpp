@@ -1,0 +1,125 @@
+#include "plugins/YStereoScope/editor/YPhaseScopeView.h"
+
+#include "gui/controls/layouts/YLayoutSide.h"
+#include "gui/graphics/YClipGuard.h"
+#include "gui/graphics/YDrawer.h"
+#include "gui/graphics/YFont.h"
+#include "gui/toolkit/values/YValueButton.h"
+#include "values/YValueUnits.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using Grid = YPhaseScopeGrid;
+constexpr int kEllipsePoints = 100, kGuideOpacity = 70, kMarkRadius = 3;
+
+} // namespace
+
+YPhaseScopeView::YPhaseScopeView(YControl* parent, const YString& id, YPhaseScopeGrid& grid)
+    : YControl(parent, id), grid_(grid), attack_(grid.attack), release_(grid.release),
+      cells_(Grid::kSize * Grid::kSize) {
+    SetControlType(YControlType::Panel);
+    tabStop = false;
+    layoutRatio = {0, 0};
+    SetHelp(u"<name>Phase scope</name> shows current phase distribution. Ideal recording is represented by not too "
+            u"thick but not too thin vertical ellipse."_y);
+
+    auto& row = AddLayout<YLayoutTop>();
+    const auto addSetting = [&](const char* id, const char* name, double& number, YRelaxed<double>& target,
+                                const char* help) {
+        auto& button = row.Create<YValueButton>(id, std::make_unique<YValuePercents>(&number, 0.0, 1.0));
+        button.SetHelp(help);
+        button.changeEvent.Add(this, [&number, &target] { target = number; });
+        AddLabeledControl(name, button);
+    };
+    addSetting("Attack", "Attack", attack_, grid.attack,
+               "<name>Attack</name> sets how many hits a point of the picture takes to light up fully: few at 0%, "
+               "many at 100%.");
+    addSetting("Release", "Release", release_, grid.release,
+               "<name>Release</name> sets how slowly the picture fades: at 100% it never does.");
+}
+
+void YPhaseScopeView::Initialize() {
+    YControl::Initialize();
+    if (!IsTimerRunning())
+        StartTimer(kRefreshMilliseconds);
+}
+
+YSize YPhaseScopeView::GetContentSize() const {
+    return {ScaleX(Grid::kSize), ScaleY(Grid::kSize)};
+}
+
+YRect YPhaseScopeView::GetPictureRect() const {
+    const YRect client = GetClientRect();
+    const int side = std::min(client.Width(), client.Height());
+    return YRect::FromSize({client.left + (client.Width() - side) / 2, client.top + (client.Height() - side) / 2},
+                           {side, side});
+}
+
+void YPhaseScopeView::Update() {
+    grid_.CopyCells(cells_);
+    ellipse_ = Grid::FitEllipse(cells_);
+    InvalidateRect(GetPictureRect());
+}
+
+void YPhaseScopeView::PaintContent(YDrawer& drawer) {
+    const YRect rect = GetPictureRect();
+    if (rect.IsEmpty())
+        return;
+    const YColor ink = drawer.GetColor(YStdColor::Text), guide = ink.WithOpacity(kGuideOpacity);
+    PaintGuides(drawer, rect, guide);
+
+    // Densities are the ink's opacity; the picture is stretched to the square.
+    picture_.Create({Grid::kSize, Grid::kSize});
+    std::span<YColor> pixels = picture_.EditPixels();
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = ink.WithAlpha(int(std::clamp(cells_[i], 0.0f, 1.0f) * 255));
+    drawer.StretchBlt(rect, picture_, picture_.GetRect());
+    PaintEllipse(drawer, rect);
+}
+
+void YPhaseScopeView::PaintGuides(YDrawer& drawer, const YRect& rect, YColor color) const {
+    const int dx = rect.Width() / 6, dy = rect.Height() / 6, middle = (rect.left + rect.right) / 2;
+    drawer.Rectangle(rect, color);
+    drawer.MoveTo({rect.left + dx, rect.top + dy});
+    drawer.LineTo({rect.right - dx, rect.bottom - dy}, color);
+    drawer.MoveTo({rect.left + dx, rect.bottom - dy});
+    drawer.LineTo({rect.right - dx, rect.top + dy}, color);
+    drawer.MoveTo({middle, rect.top});
+    drawer.LineTo({middle, rect.bottom}, color);
+    const YFont& font = drawer.GetFont(YStdFont::Large2);
+    drawer.AlignedTextOut(font, {rect.left, rect.top, rect.left + dx, rect.top + dy}, u"L"_y,
+                          YTextFlags::Center | YTextFlags::Middle | YTextFlags::SingleLine, color.WithAlpha(160));
+    drawer.AlignedTextOut(font, {rect.right - dx, rect.top, rect.right, rect.top + dy}, u"R"_y,
+                          YTextFlags::Center | YTextFlags::Middle | YTextFlags::SingleLine, color.WithAlpha(160));
+}
+
+void YPhaseScopeView::PaintEllipse(YDrawer& drawer, const YRect& rect) const {
+    if (!ellipse_)
+        return;
+    const double scale = rect.Width() / double(Grid::kSize);
+    const auto toPixel = [&](double x, double y) {
+        return YPointF{float(rect.left + (x + 0.5) * scale), float(rect.top + (y + 0.5) * scale)};
+    };
+    const auto& [cx, cy, angle, main, cross] = *ellipse_;
+    const double cosine = std::cos(angle), sine = std::sin(angle);
+    std::array<YPointF, kEllipsePoints + 1> outline;
+    for (int i = 0; i <= kEllipsePoints; ++i) {
+        const double phi = 2 * std::numbers::pi * i / kEllipsePoints;
+        outline[i] = toPixel(cx + main * std::cos(phi) * cosine - cross * std::sin(phi) * sine,
+                             cy + main * std::cos(phi) * sine + cross * std::sin(phi) * cosine);
+    }
+    const YColor red = drawer.GetColor(YStdColor::Red);
+    drawer.PolyLineF(outline, red);
+
+    // The main axis, marked at the ellipse and reaching to the picture's edges.
+    const YClipGuard clip(drawer, rect);
+    drawer.MoveToF(toPixel(cx + 10 * main * cosine, cy + 10 * main * sine));
+    drawer.LineToF(toPixel(cx - 10 * main * cosine, cy - 10 * main * sine), red.WithOpacity(128));
+    for (const int side : {1, -1}) {
+        const YPointF end = toPixel(cx + side * main * cosine, cy + side * main * sine);
+        drawer.FillCircle({int(end.x), int(end.y)}, ScaleX(kMarkRadius), drawer.GetColor(YStdColor::Text));
+    }
+}
