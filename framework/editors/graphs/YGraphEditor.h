@@ -75,8 +75,8 @@ public:
 
     // Graphs.
 
-    /// Appends a graph, which must outlive the editor's window (that stores the graphs' state when it closes); there is
-    /// no removal. With `takeRanges`, the first graph's ranges
+    /// Appends a graph, which must outlive the editor's window (that stores the graphs' state when it closes: keep it
+    /// in the window with `KeepAlive`, or longer); there is no removal. With `takeRanges`, the first graph's ranges
     /// become `rangeX` and `rangeY`. An overlay graph gets its painter here.
     void AddGraph(YGraph& graph, bool takeRanges = false);
     /// In the order they were added; the first is painted on top and gets the mouse first.

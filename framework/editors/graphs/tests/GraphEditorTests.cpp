@@ -1,8 +1,12 @@
 #include "base/files/YPath.h"
 #include "base/text/YFormatter.h"
 #include "base/xml/YXMLItem.h"
+#include "dsp/audiofiles/YAudioData.h"
+#include "editors/graphs/YAudioImageGraph.h"
+#include "editors/graphs/YBarGraph.h"
 #include "editors/graphs/YGraphCreators.h"
 #include "editors/graphs/YGraphEditor.h"
+#include "editors/graphs/YStaticAxis.h"
 #include "gui/controls/YWindow.h"
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/controls/tests/support/Desktop.h"
@@ -406,6 +410,105 @@ TEST_F(GraphEditorTest, IsMadeFromADescription) {
     YWindow described(nullptr, "Described");
     YTest::Desktop::Load(described, "<window><vertical><grapheditor id=\"response\"/></vertical></window>");
     EXPECT_NE(described.Find<YGraphEditor>("response"), nullptr);
+}
+
+TEST_F(GraphEditorTest, BarsArePaintedWithTheLeftButtonAndResetWithTheRight) {
+    std::array<float, 256> values{};
+    int count = 8;
+    auto& bars = window.KeepAlive(std::make_unique<YBarGraph<YBarGraphArrayWithCountBase<float, 256>>>());
+    bars.values = values.data();
+    bars.count = &count;
+    bars.minimum = -1;
+    bars.base = 0;
+    std::vector<int> edited;
+    bars.itemEvent.Add(&window, [&](const YOnItemParams<int>& params) { edited.push_back(params.item); });
+    editor.AddGraph(bars);
+    Show();
+
+    const auto barCentre = [&](int index) { return (index + 0.5) / count; };
+    desktop.Click(AtNormalised(barCentre(2), 0.75));
+    desktop.Advance(10);
+    EXPECT_NEAR(values[2], 0.5, 0.02);
+    EXPECT_EQ(edited, std::vector<int>{2});
+
+    // A left drag paints every bar that it crosses; a right drag resets them.
+    desktop.Drag(AtNormalised(barCentre(3), 0.25), AtNormalised(barCentre(6), 0.25));
+    for (int index = 3; index <= 6; ++index)
+        EXPECT_NEAR(values[size_t(index)], -0.5, 0.02) << index;
+    desktop.Drag(AtNormalised(barCentre(1), 0.9), AtNormalised(barCentre(7), 0.9), YTest::Desktop::Button::Right);
+    for (int index = 1; index <= 7; ++index)
+        EXPECT_EQ(values[size_t(index)], 0) << index;
+
+    // A negative bar grows down from the base line.
+    values[0] = -0.5;
+    editor.RepaintNow();
+    const YColor background = desktop.GetPixel(AtNormalised(barCentre(0), 0.6));
+    EXPECT_NE(desktop.GetPixel(AtNormalised(barCentre(0), 0.4)), background);
+    EXPECT_EQ(desktop.GetPixel(AtNormalised(barCentre(4), 0.4)), desktop.GetPixel(AtNormalised(barCentre(4), 0.45)));
+
+    // Bars narrower than two pixels are neither drawn nor edited.
+    count = 256;
+    values.fill(0.9f);
+    editor.RepaintNow();
+    EXPECT_EQ(desktop.GetPixel(AtNormalised(0.5, 0.8)), desktop.GetPixel(AtNormalised(0.5, 0.85)));
+    desktop.Click(AtNormalised(0.5, 0.2));
+    EXPECT_EQ(values[128], 0.9f);
+}
+
+TEST_F(GraphEditorTest, PaintingAStepGivesItTheSelectedShape) {
+    YStepSequence sequence;
+    auto& steps = window.KeepAlive(std::make_unique<YBarGraph<YStepSequencerGraphBase>>());
+    steps.Bind(sequence);
+    steps.minimum = -1;
+    std::vector<int> shaped;
+    steps.stepTypeChangeEvent.Add(&window, [&](const YOnItemParams<int>& params) { shaped.push_back(params.item); });
+    editor.AddGraph(steps);
+    Show();
+    desktop.Click(AtNormalised(0.5 / sequence.count, 0.5));
+    EXPECT_EQ(sequence.types[0], 0) << "no shape is selected";
+    steps.selectedShape = 12;
+    desktop.Click(AtNormalised(2.5 / sequence.count, 1));
+    desktop.Advance(10);
+    EXPECT_EQ(sequence.types[2], 12);
+    EXPECT_NEAR(sequence.values[2], 1, 0.02);
+    EXPECT_EQ(shaped, std::vector<int>{2});
+}
+
+TEST_F(GraphEditorTest, AStaticAxisDrawsItsRendererAcrossOrDown) {
+    YAxisRendererPercents percents(0, 100, 25);
+    auto& axis = column.Create<YStaticAxis>("axis", &percents);
+    axis.minimumClientSize = {40, 200};
+    axis.layoutRatio = {0, 0};
+    Show();
+    // Ticks stand at the right, where every label is.
+    const YRect rect = axis.GetContentRect();
+    int ticks = 0;
+    for (int y = rect.top; y <= rect.bottom; ++y)
+        ticks += desktop.GetPixel(axis.GetScreenPosition() + YPoint{rect.right, y}) !=
+                 desktop.GetPixel(axis.GetScreenPosition() + YPoint{rect.right - 3, y});
+    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(percents.GetLabels()[2]->rect.right, rect.right);
+}
+
+TEST_F(GraphEditorTest, AnAudioPictureFollowsTheEditorsSize) {
+    YAudioData audio;
+    audio.Allocate(2, 20000);
+    for (int channel = 0; channel < 2; ++channel)
+        for (int index = 0; index < 20000; ++index)
+            audio.GetChannel(channel)[size_t(index)] = float(std::sin(index * 0.01 + channel) * 0.8);
+    auto& picture = window.KeepAlive(std::make_unique<YAudioImageGraph>());
+    picture.SetAudio(&audio);
+    editor.AddGraph(picture);
+    Show();
+    EXPECT_EQ(picture.GetPicture().GetSize(), editor.GetGraphArea().Size());
+    Screenshot("audioimage");
+
+    editor.SetCurrentSize({editor.GetSize().width + 60, editor.GetSize().height + 30});
+    window.UpdateLayout();
+    desktop.Advance(20);
+    EXPECT_EQ(picture.GetPicture().GetSize(), editor.GetGraphArea().Size());
+    picture.SetAudio(nullptr);
+    EXPECT_TRUE(picture.GetPicture().IsEmpty());
 }
 
 } // namespace
