@@ -20,8 +20,11 @@ struct YShellFeatures {
     bool presetsBar = true;
     bool presetExchange = true;
     bool automationProtection = true;
-    /// The main menu's entries for the settings window and for the editor modes.
+    /// The settings window's switch that activates surround, with the surround settings.
+    bool surroundSwitch = true;
+    /// The main menu's entries for the settings window, for storing the default settings and for the editor modes.
     bool settingsEntry = true;
+    bool defaultSettingsEntry = true;
     bool editorModeEntries = true;
 };
 
@@ -69,8 +72,6 @@ struct YProductDescriptor {
 
 inline constexpr char kProductVersion[] = "7.10";
 inline constexpr char kMakerName[] = "Tavolin";
-inline constexpr char kMakerAddress[] = "https://www.tavolin.example";
-inline constexpr char kMakerMail[] = "mailto:support@tavolin.example";
 
 /// Four characters as a number, the first most significant.
 constexpr uint32_t TagToNumber(const char* tag) {

@@ -22,6 +22,7 @@ constinit const YProductDescriptor kProduct{
               .slots = false,
               .morphButton = false,
               .automationProtection = false,
+              .defaultSettingsEntry = false,
               .editorModeEntries = false},
     .editor = CreateYLoudnessAnalyzerEditor,
 };

@@ -22,6 +22,7 @@ constinit const YProductDescriptor kProduct{
               .presetsBar = false,
               .presetExchange = false,
               .settingsEntry = false,
+              .defaultSettingsEntry = false,
               .editorModeEntries = false},
     .editor = CreateYNotepadEditor,
 };

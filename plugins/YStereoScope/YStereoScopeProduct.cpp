@@ -19,7 +19,9 @@ constinit const YProductDescriptor kProduct{
               .presetsBar = false,
               .presetExchange = false,
               .automationProtection = false,
+              .surroundSwitch = false,
               .settingsEntry = false,
+              .defaultSettingsEntry = false,
               .editorModeEntries = false},
     .editor = CreateYStereoScopeEditor,
 };

@@ -13,9 +13,8 @@ Result YPluginFactory::getFactoryInfo(FactoryInfo* info) {
         return Result::InvalidArgument;
     return GuardVst3Entry("YPluginFactory::getFactoryInfo", [&] {
         *info = {.flags = kFactoryIsUnicode};
+        // No web or mail address is built in: a user's configuration names them, for the editor's links.
         CopyToHost(kMakerName, info->vendor);
-        CopyToHost(kMakerAddress, info->address);
-        CopyToHost(kMakerMail, info->email);
         return Result::OK;
     });
 }
