@@ -115,6 +115,25 @@ void YTavolinAudioEffectPlugin::SelectSlot(int slot) {
     ApplySettings(*slots_[slot]);
 }
 
+YTavolinAudioEffectPlugin::Settings YTavolinAudioEffectPlugin::GetSlotSettings(int slot) {
+    const std::scoped_lock lock(slotLock_);
+    if (!product_.shell.slots || slot < 0 || slot >= kSlotCount)
+        return nullptr;
+    return slots_[slot];
+}
+
+void YTavolinAudioEffectPlugin::KeepLiveSettings() {
+    const std::scoped_lock lock(slotLock_);
+    if (product_.shell.slots)
+        slots_[activeSlot_] = CaptureSettings();
+}
+
+void YTavolinAudioEffectPlugin::AdoptSlot(int slot) {
+    const std::scoped_lock lock(slotLock_);
+    if (product_.shell.slots && slot >= 0 && slot < kSlotCount)
+        activeSlot_ = slot;
+}
+
 void YTavolinAudioEffectPlugin::SelectPreviousSlot() {
     const std::scoped_lock lock(slotLock_);
     SelectSlot(previousSlot_ == kNoSlot ? 1 : previousSlot_);

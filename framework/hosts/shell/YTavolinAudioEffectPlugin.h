@@ -29,11 +29,28 @@ public:
     /// Takes plain XML too. Throws for what is no such document, and nothing has changed then.
     void LoadState(std::span<const uint8_t> bytes);
 
+    /// Never changed once made, so slots with the same settings share them.
+    using Settings = std::shared_ptr<const YXMLItem>;
+
     int GetActiveSlot() const { return activeSlot_; }
+    /// -1 until the first switch.
+    int GetPreviousSlot() const { return previousSlot_; }
     /// Keeps the live settings in the active slot and loads those of another.
     void SelectSlot(int slot);
     /// Back to the slot before, or to B when there has been none.
     void SelectPreviousSlot();
+    /// What a slot holds. The active slot's are as of the last switch or `KeepLiveSettings`, not the live ones.
+    Settings GetSlotSettings(int slot);
+    /// Stores the live settings into the active slot, as a switch would.
+    void KeepLiveSettings();
+    /// Makes another slot the active one without storing or loading anything: the live settings now belong to it, and
+    /// the slot that was active keeps what it held.
+    void AdoptSlot(int slot);
+
+    /// What a preset holds, as `StoreSettings` writes it.
+    Settings CaptureSettings();
+    /// Loads them as the live settings, and tells the host.
+    void ApplySettings(const YXMLItem& settings);
 
     void Randomize(Randomizing how);
     /// Answers whether there was something to undo.
@@ -47,12 +64,8 @@ public:
     void ProcessUpdate() override;
 
 private:
-    /// Never changed once made, so slots with the same settings share them.
-    using Settings = std::shared_ptr<const YXMLItem>;
     static constexpr int kNoSlot = -1;
 
-    Settings CaptureSettings();
-    void ApplySettings(const YXMLItem& settings);
     void StoreOptions(YStoreContext& context);
     void StoreSlots(YStoreContext& context);
 
