@@ -2,6 +2,7 @@
 
 #include "base/YException.h"
 #include "base/module/YConfiguration.h"
+#include "editors/frame/YEditorFrame.h"
 #include "editors/midi/YControllerEditor.h"
 #include "editors/parameters/YPluginParameters.h"
 #include "gui/controls/YPanel.h"
@@ -17,7 +18,7 @@ constexpr int kScreenMargin = 32;
 } // namespace
 
 YEditorWindow::YEditorWindow(YTavolinAudioEffectPlugin& plugin, const YString& id)
-    : YControl(nullptr, id), plugin_(plugin),
+    : YControl(nullptr, id), plugin_(plugin), frame_(std::make_unique<YEditorFrame>(*this)),
       editorMode_(YEditorMode(YGlobalConfiguration::GetEditorMode(int(YEditorMode::Knobs)))) {
     // The host places the window and closes it.
     autoSaveState = saveWindowPosition = saveWindowSize = moveToScreenCenter = movable = closeOnEscape = false;
@@ -64,6 +65,7 @@ void YEditorWindow::RecreateEditorContents() {
 
 void YEditorWindow::CreateEditorContents() {
     SetCaption(plugin_.productName, YCaptionType::Large);
+    frame_->Build();
     auto& client = Create<YContainer>("PluginParametersContainer");
     SetClientLayoutControl(&client);
     if (const YEditorContentsFunction contents = plugin_.GetProduct().editor)
@@ -82,6 +84,7 @@ YPluginParameters& YEditorWindow::CreateParameterPanel(YContainer& parent) {
 }
 
 void YEditorWindow::ClearEditorControls() {
+    frame_->Clear();
     if (parameters_)
         parameters_->SetPlugin(nullptr, editorMode_);
     ClearOwnedObjects();
@@ -144,6 +147,7 @@ void YEditorWindow::OnTimer() {
     if (std::exchange(controllerEditorClosed_, false))
         controllerEditor_.reset();
     plugin_.ProcessUpdate();
+    frame_->FollowBypass();
     if (controllerEditor_)
         controllerEditor_->Poll();
 }
@@ -177,9 +181,11 @@ void YEditorWindow::RefreshParameter(int recordIndex) {
 }
 
 void YEditorWindow::ActualiseAfterLoading() {
+    frame_->Refresh();
     UpdateLayout();
 }
 
 void YEditorWindow::InitProcessingGUI() {
+    frame_->Refresh();
     Invalidate();
 }

@@ -3,13 +3,17 @@
 #include "gui/controls/YControl.h"
 #include "plugin/YPluginView.h"
 
+#include <memory>
+
 class YContainer;
 class YControllerEditor;
+class YEditorFrame;
 class YPluginParameters;
 class YTavolinAudioEffectPlugin;
 enum class YEditorMode;
 
-/// The window of a plug-in's editor, with the parameter panel in it. While it is open it is the plug-in's view, and
+/// The window of a plug-in's editor: the frame that all products share, around the parameter panel or the product's
+/// own editor. While it is open it is the plug-in's view, and
 /// collects every 50 ms what other threads have changed.
 class YEditorWindow final : public YControl, private YPluginView {
 public:
@@ -18,6 +22,7 @@ public:
     ~YEditorWindow() override;
 
     YTavolinAudioEffectPlugin& GetPlugin() const { return plugin_; }
+    YEditorFrame& GetFrame() const { return *frame_; }
     bool IsEditorOpen() const { return open_; }
     void SetEditorOpen(bool open);
 
@@ -59,6 +64,8 @@ private:
     void OnNoteActivity(int channel, int note) override;
 
     YTavolinAudioEffectPlugin& plugin_;
+    /// Outlives the controls, as the windows that it opens may.
+    std::unique_ptr<YEditorFrame> frame_;
     YControlRef<YPluginParameters> parameters_;
     std::unique_ptr<YControllerEditor> controllerEditor_;
     /// The user has closed it; it goes at the next tick, outside its own handlers.

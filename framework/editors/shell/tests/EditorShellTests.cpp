@@ -204,17 +204,17 @@ TEST_F(Vst2Editor, ChangesItsModeAndTellsTheHostOfTheNewSize) {
 TEST_F(Vst2Editor, StartsAtTheStoredSizeWithinItsMinimumAndTheScreen) {
     YEditorWindow& window = Open();
     const YSize natural = window.GetSize();
-    for (const auto& [stored, expected] : {std::pair<YSize, YSize>{{700, 600}, {700, 600}},
-                                           {{700, 5}, {700, natural.height}},
+    for (const auto& [stored, expected] : {std::pair<YSize, YSize>{{1000, 600}, {1000, 600}},
+                                           {{1000, 5}, {1000, natural.height}},
                                            {{5000, 3000}, {1920 - 32, 3000}}}) {
         YGlobalConfiguration::SetDefaultSize("Ducker", {stored.width, stored.height});
         EXPECT_EQ(YEditorWindow(plugin, "second").GetSize(), expected);
         window.RecreateEditorContents();
         EXPECT_EQ(requestedSizes.back(), expected);
     }
-    EXPECT_TRUE(window.ResizeEditor({640, 480}));
+    EXPECT_TRUE(window.ResizeEditor({1000, 480}));
     window.SetDefaultSizeToCurrent();
-    EXPECT_EQ(window.GetDefaultSize(), (YSize{640, 480}));
+    EXPECT_EQ(window.GetDefaultSize(), (YSize{1000, 480}));
     window.ResetDefaultSize();
     window.RecreateEditorContents();
     EXPECT_EQ(window.GetSize(), natural);
@@ -339,10 +339,10 @@ TEST_F(Vst3Editor, RefusesWhatItCannotEmbedInAndAgreesOnSizes) {
     EXPECT_EQ(window.GetSize(), (YSize{least.width, 1980}));
     EXPECT_EQ(frame.requests, 0);
 
-    window.SetSize({600, 500});
+    window.SetSize({1000, 500});
     EXPECT_EQ(frame.requests, 1);
     view->getSize(&rect);
-    EXPECT_EQ(rect.right, 602);
+    EXPECT_EQ(rect.right, 1002);
     EXPECT_EQ(view->removed(), Result::OK);
     EXPECT_FALSE(FindEditor());
 }
