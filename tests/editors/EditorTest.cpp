@@ -161,10 +161,14 @@ TEST_P(Editor, OpensAndClosesAHundredTimesBesideAudioAndThenUnloads) {
 
 TEST_P(Editor, TheHostMayQuitWhileADialogOrAMenuIsOpen) {
     // A knob's read-out asks for a value, and the name of the limiter's mode offers a menu of them.
-    constexpr int kMode = 5;
+    constexpr int kThreshold = 3, kMode = 5;
     for (const int index : {0, kMode}) {
         auto plugin = Load(kSubject);
         OpenPainted(*plugin);
+        // At full scale every mode's curve is the same straight line, so the curve beside the parameters stays.
+        plugin->SetParameter(kThreshold, 1);
+        plugin->GetParameter(kThreshold);
+        IdleFor(*plugin, 200ms);
         const YRect control = FindKnob(*plugin, index);
         User::MoveMouse(index == kMode ? control.Center() : YPoint{control.right - 4, control.Center().y});
         User::SetLeftButton(true);
