@@ -1,5 +1,6 @@
 #include "hosts/YProductDescriptor.h"
 #include "plugins/YAutoPitch/YAutoPitchAudioEffectPlugin.h"
+#include "plugins/YAutoPitch/editor/YAutoPitchEditor.h"
 
 Y_EXPORT intptr_t YAutoPitchAudioEffectPluginInterface(void* effect, int32_t code, YPluginCallData* data) {
     return YEffectInterface<YAutoPitchAudioEffectPlugin>(effect, code, data);
@@ -13,4 +14,5 @@ constinit const YProductDescriptor kProduct{
     .editorSize = {410, 100},
     .features = kReducedFeatures,
     .shell = {.upsampling = false},
+    .editor = CreateYAutoPitchEditor,
 };

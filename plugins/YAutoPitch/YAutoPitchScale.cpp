@@ -2,7 +2,9 @@
 
 #include "base/threads/YLock.h"
 #include "base/xml/YStoreContext.h"
+#include "plugin/YParameterGesture.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -25,7 +27,10 @@ void YAutoPitchScale::ReportScaleChange(YSynchronizer& lock) {
     for (int i = 0; i < kNoteCount; ++i) {
         if (now[i] == before[i])
             continue;
-        // The old value first, so that a recording host draws a step.
+        // The old value first, so that a recording host draws a step; both in one edit, which the host sees once.
+        std::optional<YParameterGesture> gesture;
+        if (GetOwner())
+            gesture.emplace(*GetOwner(), GetFirstIndex() + i);
         SendAutomationValue(i, before[i]);
         SendAutomationValue(i, now[i]);
     }
