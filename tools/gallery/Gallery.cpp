@@ -3,6 +3,12 @@
 #include "base/YException.h"
 #include "base/text/YFormatter.h"
 #include "base/xml/YXMLItem.h"
+#include "dsp/audiofiles/YAudioData.h"
+#include "editors/graphs/YAudioImageGraph.h"
+#include "editors/graphs/YBarGraph.h"
+#include "editors/graphs/YGraphCreators.h"
+#include "editors/graphs/YGraphEditor.h"
+#include "editors/graphs/YStaticAxis.h"
 #include "embedded/GalleryDescription.h"
 #include "gui/controls/YXmlLoader.h"
 #include "gui/controls/content/YColorBox.h"
@@ -26,6 +32,8 @@
 #include "gui/windowing/YTimer.h"
 #include "values/YValueEnum.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr const char* kViewerText =
@@ -44,7 +52,38 @@ void RegisterGalleryControls() {
     YXmlLoader::RegisterControl<YPiano>("pianowithbuttons", true);
     YXmlLoader::RegisterControl<YColorBox>("colorbox");
     YXmlLoader::RegisterControl<YPanelGradientBlack>("gradient");
+    YXmlLoader::RegisterControl<YStaticAxis>("staticaxis");
+    RegisterGraphCreators();
 }
+
+/// A response in dB over a log-frequency axis, drawn as a curve over a faint fill down to 0 dB.
+class ResponseGraph final : public YGraph {
+public:
+    void Draw(YGraphEditor& editor, YDrawer& drawer) override {
+        const YRect& area = editor.GetGraphArea();
+        const YColor color = GetColor(editor, drawer);
+        const double zero = editor.ToPixelY(editor.FromRealY(0));
+        points_.clear();
+        for (int x = area.left; x <= area.right; ++x) {
+            const double y = editor.ToPixelY(editor.FromRealY(GetLevel(editor.ToRealX(editor.PixelToX(x)))));
+            points_.push_back({double(x), y});
+            drawer.VerticalLine(x, int(std::lround(y)), int(std::lround(zero)), color.WithOpacity(40));
+        }
+        drawer.PolyLineF(points_, color);
+    }
+
+    /// In dB at a frequency given as its common logarithm: a low shelf, a cut at 700 Hz and a high cut.
+    static double GetLevel(double logFrequency) {
+        const double octaves = (logFrequency - std::log10(700.0)) / std::log10(2.0);
+        const double shelf = 4 / (1 + std::exp(2 * (octaves + 3)));
+        const double bell = -6 * std::exp(-octaves * octaves);
+        const double cut = -18 / (1 + std::exp(-3 * (octaves - 4.5)));
+        return shelf + bell + cut;
+    }
+
+private:
+    std::vector<YPointF> points_;
+};
 
 YString GetShapeName(int index) {
     constexpr const char* kShapes[] = {"Sine", "Saw", "Pulse", "Noise"};
@@ -96,6 +135,7 @@ Gallery::Gallery(const YString& folder) : YWindow(nullptr, "Gallery", "Gallery")
     ConnectButtons();
     ConnectValues();
     ConnectDisplays();
+    ConnectGraphs();
     ConnectDialogs(folder);
 }
 
@@ -135,6 +175,53 @@ void Gallery::ConnectDisplays() {
     Get<YBarMeter>("upright").segmentSize = 4;
     Get<YPiano>("note").SetNote(64);
     Get<YPiano>("scale").markedKeys = scale_;
+}
+
+/// The graphs and their data stay until the window's controls are gone.
+void Gallery::ConnectGraphs() {
+    auto& response = Get<YGraphEditor>("response");
+    response.rangeX = {std::log10(20.0), std::log10(20000.0)};
+    response.rangeY = {-24, 24};
+    response.SetFormatter(YGraphAxis::X, YGraphEditor::FormatLogFrequencyValue);
+    response.SetFormatter(YGraphAxis::Y, YGraphEditor::FormatDecibelValue);
+    response.SetOption(YGraphEditorOption::CursorReadout, true);
+    response.SetAxisRenderer(
+        YGraphAxis::X, &KeepAlive(std::make_unique<YAxisRendererFrequencyLog>(std::log10(20.0), std::log10(20000.0))));
+    response.SetAxisRenderer(YGraphAxis::Y, &KeepAlive(std::make_unique<YAxisRendererVolumedBValues>(-24, 24, 6)));
+    response.AddGraph(KeepAlive(std::make_unique<ResponseGraph>()));
+
+    using Bars = YBarGraph<YBarGraphArrayWithCountBase<float, 256>>;
+    auto& amounts = KeepAlive(std::make_unique<std::array<float, 256>>());
+    for (size_t index = 0; index < amounts.size(); ++index)
+        amounts[index] = float(1.0 / double(index + 1));
+    auto& bars = KeepAlive(std::make_unique<Bars>());
+    bars.values = amounts.data();
+    bars.count = &KeepAlive(std::make_unique<int>(24));
+    auto& harmonics = Get<YGraphEditor>("harmonics");
+    harmonics.SetOption(YGraphEditorOption::ZoomY, false);
+    harmonics.SetAxisRenderer(YGraphAxis::X, &KeepAlive(std::make_unique<YAxisRendererIntegers>(0, 24, 4)));
+    harmonics.SetAxisRenderer(YGraphAxis::Y, &KeepAlive(std::make_unique<YAxisRendererPercents>(0, 100, 25)));
+    harmonics.AddGraph(bars);
+
+    // A plucked note: a decaying tone with a slowly beating second channel.
+    auto& audio = KeepAlive(std::make_unique<YAudioData>());
+    audio.Allocate(2, 44100);
+    for (int channel = 0; channel < 2; ++channel) {
+        const std::span<float> samples = audio.GetChannel(channel);
+        for (size_t index = 0; index < samples.size(); ++index) {
+            const double time = double(index) / 44100;
+            samples[index] = float(0.9 * std::exp(-4 * time) * std::sin(2 * M_PI * (110 + channel * 0.5) * time) *
+                                   std::sin(2 * M_PI * 3 * time + channel));
+        }
+    }
+    auto& picture = KeepAlive(std::make_unique<YAudioImageGraph>());
+    picture.SetAudio(&audio);
+    auto& recording = Get<YGraphEditor>("recording");
+    recording.SetOption(YGraphEditorOption::LeftLabels, false);
+    recording.AddGraph(picture);
+    // A level meter on the square root of the amplitude, over its scale.
+    Get<YBarMeter>("meter").AddRange(YBarMeter::Range2Colors(std::sqrt(0.5))).to = std::sqrt(0.7);
+    Get<YStaticAxis>("levels").SetAxis(&KeepAlive(std::make_unique<YAxisRendererVolumedB>(0)));
 }
 
 void Gallery::ConnectDialogs(const YString& folder) {

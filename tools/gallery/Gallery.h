@@ -24,6 +24,7 @@ private:
     void ConnectButtons();
     void ConnectValues();
     void ConnectDisplays();
+    void ConnectGraphs();
     void ConnectDialogs(const YString& folder);
 
     YCheckBoxGroup channels_;

@@ -1,5 +1,8 @@
 #include "base/YException.h"
+#include "base/files/YPath.h"
+#include "base/text/YFormatter.h"
 #include "base/xml/YXMLItem.h"
+#include "editors/graphs/YGraphEditor.h"
 #include "gui/controls/tests/support/Desktop.h"
 #include "gui/dialogs/help/YHelpPage.h"
 #include "gui/dialogs/help/YHelpWindow.h"
@@ -183,6 +186,29 @@ TEST(GalleryDialogs, FitTheScreenAndShowTheirTextAtEverySize) {
         desktop.Queue(inspect);
         ShowHelp(*gallery.Find("range"), false);
         EXPECT_EQ(seen, 7);
+    }
+}
+
+TEST(GalleryGraphs, ShowTheirGraphsWithLabelsInsideAtEverySize) {
+    for (const double size : {1.0, 2.0}) {
+        const YTest::TemporaryFolder folder;
+        YTest::Desktop desktop(YTest::BuiltInStyle("Default", size), {1920, 1080});
+        Gallery gallery(folder.Path());
+        desktop.Open(gallery);
+        YTabSet& pages = gallery.GetPages();
+        for (int page = 0; page < pages.GetTabCount(); ++page)
+            if (pages.GetTab(page).content->GetText() == "Graphs")
+                pages.SetSelected(page);
+        desktop.Advance(50);
+        for (const char* id : {"response", "harmonics", "recording"}) {
+            const auto& editor = *gallery.Find<YGraphEditor>(id);
+            EXPECT_TRUE(editor.IsVisibleOnScreen()) << id;
+            EXPECT_GE(editor.GetLabelRects().size(), 4u) << id;
+            for (const YRect& label : editor.GetLabelRects())
+                EXPECT_TRUE(editor.GetClientRect().Contains(label)) << id;
+        }
+        if (const char* shots = std::getenv("TAVOLIN_SCREENSHOTS"))
+            desktop.Screenshot(gallery).SavePNG(CombinePath(shots, Format("gallery-graphs-{0}.png", int(size * 100))));
     }
 }
 
