@@ -21,7 +21,14 @@ YCompressorGraph::YCompressorGraph(YControl* parent, YCompressorAudioEffectPlugi
     SetOption(Option::CursorReadout, true);
 
     shape_.SetFunction([this](double x) { return GetShapeValue(x); });
-    customShape_.SetFunction([this](double x) { return drawnComputer_.ValueAt(x); });
+    customShape_.SetEnvelope(&effect.CustomShape());
+    customShape_.SetLock(&effect.Lock());
+    customShape_.minimumPoints = 2;
+    customShape_.pointText = [](const YEnvelopePoint& point) {
+        return Format(TranslateString(u"In : {0}\nOut : {1}"_y), FormatDecibels(point.x * point.x),
+                      FormatDecibels(point.y * point.y));
+    };
+    customShape_.changeEvent.Add(this, [this] { effect_.NotifyChangedAndUpdate(); });
     levels_.flags.Set(YGraphFlag::Overlay);
     levels_.flags.Clear(YGraphFlag::Interactive);
     AddGraph(shape_);
@@ -49,7 +56,7 @@ void YCompressorGraph::Refresh() {
     bool changed = custom != customShape_.IsVisible() || !(readings.curve == curve_);
     curve_ = readings.curve;
     shape_.flags.Set(YGraphFlag::Visible, !custom);
-    customShape_.flags.Set(YGraphFlag::Visible, custom);
+    customShape_.flags.Set(YGraphFlag::Visible | YGraphFlag::Interactive, custom);
     if (custom) {
         YEnvelope drawn;
         {
@@ -58,7 +65,6 @@ void YCompressorGraph::Refresh() {
         }
         if (drawn != drawn_) {
             drawn_ = std::move(drawn);
-            drawnComputer_.Compute(drawn_);
             changed = true;
         }
     }

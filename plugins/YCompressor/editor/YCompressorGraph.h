@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/envelopes/YEnvelopeComputer.h"
+#include "editors/envelope/YEnvelopeGraph.h"
 #include "editors/graphs/YGraphEditor.h"
 #include "editors/modulation/YFunctionGraph.h"
 #include "plugins/YCompressor/YCompressorAudioEffectPlugin.h"
@@ -8,8 +8,8 @@
 /// The compressor's transfer curve on the shape scale, where s stands for the amplitude s squared: the curve of the
 /// knee, or the drawn one while "Custom shape" is on, and a line at each detector's level.
 ///
-/// It reads the effect on its timer: the curve and the levels from `GetReadings`, the drawn curve under the effect's
-/// lock. It paints from those copies. Only the level lines repaint while the curve stays.
+/// It reads the effect on its timer, the curve and the levels from `GetReadings`, and paints from those copies; only
+/// the level lines repaint while the curve stays. The user draws on the effect's own curve, under its lock.
 class YCompressorGraph final : public YGraphEditor {
 public:
     static constexpr int kRefreshMilliseconds = 40;
@@ -21,6 +21,7 @@ public:
     /// What the shape graph draws at a shape-scale position: the root of the curve's output for the squared input.
     double GetShapeValue(double x) const;
     bool ShowsCustomShape() const { return customShape_.IsVisible(); }
+    YEnvelopeGraph& GetCustomShapeGraph() { return customShape_; }
     const YVerticalLinesGraph& GetLevelLines() const { return levels_; }
 
     /// "-12.0 dB" for the shape-scale value 0.25.
@@ -33,9 +34,10 @@ private:
 
     YCompressorAudioEffectPlugin& effect_;
     YAxisRendererVolumedB axis_;
-    YFunctionGraph shape_, customShape_;
+    YFunctionGraph shape_;
+    YEnvelopeGraph customShape_;
     YVerticalLinesGraph levels_;
     YCompressorCurve curve_;
+    /// The drawn curve as last painted, to see a loaded one.
     YEnvelope drawn_;
-    YEnvelopeComputer drawnComputer_;
 };

@@ -1,5 +1,6 @@
 #include "plugins/YWaveShaper/editor/YWaveShaperGraph.h"
 
+#include "base/text/YFormatter.h"
 #include "base/text/YTranslation.h"
 #include "plugins/YWaveShaper/YWaveShaperAudioEffectPlugin.h"
 #include "values/YReadOuts.h"
@@ -10,7 +11,17 @@ YWaveShaperGraph::YWaveShaperGraph(YControl* parent, YWaveShaperAudioEffectPlugi
     SetHelp(TranslateString(u"<name>Signal graph</name> defines the wave shaping envelope. On the X axis you can read "
                             "source signal values and corresponding Y ones are the results."_y));
     SetOption(Option::CursorReadout, true);
-    curve_.SetFunction([this](double x) { return GetCurveValue(x); });
+    curve_.SetEnvelope(&effect.Shape());
+    curve_.SetLock(&effect.Lock());
+    curve_.minimumPoints = 2;
+    curve_.pointText = [](const YEnvelopePoint& point) {
+        return Format(TranslateString(u"In : {0}\nOut : {1}"_y), FormatDecibels(point.x * point.x),
+                      FormatDecibels(point.y * point.y));
+    };
+    curve_.changeEvent.Add(this, [this] {
+        effect_.NotifyChangedAndUpdate();
+        Refresh();
+    });
     AddGraph(curve_);
     Refresh();
     StartTimer(kRefreshMilliseconds);

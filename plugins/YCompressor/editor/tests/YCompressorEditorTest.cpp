@@ -25,13 +25,15 @@ protected:
             Effect().Parameter(index).Set(value);
         Effect().NotifyChangedAndUpdate();
     }
-    /// A square wave between -1 and 1, whose mean square is 1 at every sample.
-    void PlaySquare(double seconds) {
-        std::vector<float> block(480);
+    /// A square wave between -amplitude and amplitude, whose mean square is the same at every sample. Returns the
+    /// last block.
+    std::vector<float> PlaySquare(double seconds, float amplitude = 1) {
+        std::vector<float> block(480), output;
         for (size_t i = 0; i < block.size(); ++i)
-            block[i] = i % 2 ? -1.0f : 1.0f;
+            block[i] = i % 2 ? -amplitude : amplitude;
         for (int n = 0; n < int(seconds * 100); ++n)
-            rig.Process(block);
+            output = rig.Process(block);
+        return output;
     }
 
     YTest::PluginEditorRig rig{kProduct};
@@ -114,6 +116,29 @@ TEST_F(CompressorEditor, TheGraphDrawsTheCurveThatTheAudioApplies) {
                 << setting.threshold << " " << setting.ratio << " at " << amplitude;
         }
     }
+}
+
+TEST_F(CompressorEditor, ACurveDrawnOnTheGraphIsTheOneThatTheAudioApplies) {
+    Set({{Compressor::kAttack, 0}, {Compressor::kRMSLength, 0}});
+    rig.Open();
+    auto& graph = rig.Find<YCompressorGraph>("shapeeditor");
+    EXPECT_FALSE(graph.ShowsCustomShape());
+    Set({{Compressor::kCustomShape, 1}});
+    rig.Advance(60);
+    ASSERT_TRUE(graph.ShowsCustomShape());
+    // It starts from the curve that was shown: the threshold's corner between the ends.
+    EXPECT_EQ(Effect().CustomShape().GetCount(), 3);
+
+    const YRect& area = graph.GetGraphArea();
+    rig.desktop.DoubleClick(
+        YTest::Desktop::At(graph, {area.left + area.Width() * 3 / 4, area.bottom - area.Height() * 3 / 10}));
+    rig.Advance(60);
+    ASSERT_EQ(Effect().CustomShape().GetCount(), 4);
+    const YEnvelopePoint point = Effect().CustomShape().points[2];
+    // The point's input level is the square of its x, and the output level the square of its y.
+    const float input = float(point.x * point.x);
+    const std::vector<float> output = PlaySquare(0.2, input);
+    EXPECT_NEAR(20 * std::log10(output[0]), 20 * std::log10(point.y * point.y), 0.1);
 }
 
 } // namespace

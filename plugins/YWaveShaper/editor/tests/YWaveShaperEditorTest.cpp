@@ -76,6 +76,34 @@ TEST_F(WaveShaperEditor, TheGraphDrawsTheCurveThatTheAudioApplies) {
         }
 }
 
+TEST_F(WaveShaperEditor, EditingTheGraphChangesTheSound) {
+    rig.Open();
+    Set({{Shaper::kDepth, 1}});
+    auto& graph = rig.Find<YWaveShaperGraph>("shapeeditor");
+    YEnvelopeGraph& shape = graph.GetShapeGraph();
+    const YRect& area = graph.GetGraphArea();
+    // A new point a quarter of the way in, three quarters of the way up.
+    rig.desktop.DoubleClick(
+        YTest::Desktop::At(graph, {area.left + area.Width() / 4, area.bottom - area.Height() * 3 / 4}));
+    rig.Advance(60);
+    ASSERT_EQ(Effect().Shape().GetCount(), 3);
+    const YEnvelopePoint point = Effect().Shape().points[1];
+    EXPECT_NEAR(point.x, 0.25, 0.01);
+    EXPECT_NEAR(point.y, 0.75, 0.01);
+
+    const auto [high, low] = Extremes(point.x);
+    EXPECT_NEAR(high, point.y, 1e-3);
+    EXPECT_NEAR(graph.GetCurveValue(point.x), point.y, 1e-3);
+    // What was painted is that curve too.
+    graph.RepaintNow();
+    const std::vector<double>& drawn = shape.GetDrawnCurve();
+    ASSERT_FALSE(drawn.empty());
+    for (size_t i = 0; i < drawn.size(); i += 7) {
+        const double x = shape.GetDrawnStart() + double(i) * shape.GetDrawnStep();
+        EXPECT_NEAR(drawn[i], graph.GetCurveValue(x), 1e-3) << x;
+    }
+}
+
 TEST_F(WaveShaperEditor, AStateLoadedWhileOpenSetsTheAxes) {
     rig.Open();
     auto& graph = rig.Find<YWaveShaperGraph>("shapeeditor");
