@@ -1,5 +1,6 @@
 #include "base/files/YPath.h"
 #include "base/text/YFormatter.h"
+#include "base/threads/YLock.h"
 #include "base/xml/YXMLItem.h"
 #include "dsp/audiofiles/YAudioData.h"
 #include "editors/graphs/YAudioImageGraph.h"
@@ -509,6 +510,111 @@ TEST_F(GraphEditorTest, AnAudioPictureFollowsTheEditorsSize) {
     EXPECT_EQ(picture.GetPicture().GetSize(), editor.GetGraphArea().Size());
     picture.SetAudio(nullptr);
     EXPECT_TRUE(picture.GetPicture().IsEmpty());
+}
+
+TEST_F(GraphEditorTest, AnOverlayGraphIsPaintedByItsOwnPainterAlone) {
+    int editorPaints = 0;
+    struct Counting final : YGraph {
+        explicit Counting(int& draws) : draws(draws) {}
+        void Draw(YGraphEditor& editor, YDrawer& drawer) override {
+            ++draws;
+            const YRect& area = editor.GetGraphArea();
+            drawer.FillRectangle({area.left, area.top, area.left + 9, area.top + 9}, YColor::FromRGB(255, 0, 0));
+        }
+        int& draws;
+    };
+    int overlayDraws = 0;
+    auto& overlay = window.KeepAlive(std::make_unique<Counting>(overlayDraws));
+    overlay.flags.Set(YGraphFlag::Overlay);
+    auto& plain = window.KeepAlive(std::make_unique<Counting>(editorPaints));
+    editor.AddGraph(overlay);
+    editor.AddGraph(plain);
+    Show();
+    ASSERT_NE(overlay.GetOverlayPainter(), nullptr);
+    EXPECT_EQ(overlay.GetOverlayPainter()->GetRectInParent(), editor.GetOverlayArea());
+    // It draws in the editor's coordinates.
+    const YRect& area = editor.GetGraphArea();
+    EXPECT_EQ(desktop.GetPixel(At(area.TopLeft() + YPoint{5, 5})), YColor::FromRGB(255, 0, 0));
+
+    const int before = editorPaints;
+    overlayDraws = 0;
+    overlay.GetOverlayPainter()->GetInvalidator().InvalidateAll();
+    desktop.Advance(50);
+    EXPECT_GE(overlayDraws, 1);
+    EXPECT_EQ(editorPaints, before) << "the grid and the other graphs stay as they are";
+}
+
+TEST_F(GraphEditorTest, ShowsTheValueUnderThePointerOrAGraphsHoverText) {
+    struct Hovering final : YGraph {
+        void Draw(YGraphEditor& editor, YDrawer&) override {
+            if (!text.IsEmpty())
+                editor.SetHoverText(std::exchange(text, {}));
+        }
+        YString text;
+    };
+    auto& hovering = window.KeepAlive(std::make_unique<Hovering>());
+    editor.AddGraph(hovering);
+    editor.SetOption(YGraphEditorOption::CursorReadout, true);
+    Show();
+    const YPoint point = AtNormalised(0.3, 0.5);
+    const auto box = [&] { return desktop.Screenshot(YRect::FromSize(point + YPoint{22, -6}, {30, 12})); };
+    desktop.MoveMouse(point + YPoint{1, 0});
+    desktop.Advance(20);
+    editor.RepaintNow();
+    const YBitmap readout = box();
+    editor.SetOption(YGraphEditorOption::CursorReadout, false);
+    editor.RepaintNow();
+    const YBitmap empty = box();
+    EXPECT_FALSE(std::ranges::equal(readout.GetPixels(), empty.GetPixels())) << "a label beside the pointer";
+
+    hovering.text = "Band 2";
+    editor.RepaintNow();
+    EXPECT_FALSE(std::ranges::equal(box().GetPixels(), empty.GetPixels()));
+    editor.RepaintNow();
+    EXPECT_TRUE(std::ranges::equal(box().GetPixels(), empty.GetPixels())) << "gone unless set again";
+}
+
+TEST_F(GraphEditorTest, HoldsTheDataLockWhileItRendersTheAxesAndSnapsToTheirGrid) {
+    struct CountingLock final : YSynchronizer {
+        YLockResult Lock(int) override {
+            ++held;
+            return YLockResult::Acquired;
+        }
+        void Unlock() override { --held; }
+        int held = 0;
+    } lock;
+    struct Checked final : YAxisRendererPercents {
+        Checked(const int& held) : YAxisRendererPercents(0, 100, 25), held(held) {}
+        void Render(YDrawer& drawer, const YRect& strip, YAxisOrientation orientation, YAxisRenderResult& result,
+                    const YAxisSettings& settings, double start, double end) override {
+            lockedWhileRendering = lockedWhileRendering && held == 1;
+            YAxisRendererPercents::Render(drawer, strip, orientation, result, settings, start, end);
+        }
+        const int& held;
+        bool lockedWhileRendering = true;
+    } percents(lock.held);
+    editor.SetDataLock(&lock);
+    editor.SetAxisRenderer(YGraphAxis::X, &percents);
+    Show();
+    editor.RepaintNow();
+    EXPECT_TRUE(percents.lockedWhileRendering);
+    EXPECT_EQ(lock.held, 0);
+
+    // Four intervals of four steps: lines every 1/16, which values snap to.
+    EXPECT_EQ(editor.GetGridValues(YAxis::X).size(), 15u);
+    EXPECT_DOUBLE_EQ(editor.SnapToGridX(0.26), 0.25);
+    EXPECT_DOUBLE_EQ(editor.SnapToGridX(0.01), 0);
+    EXPECT_DOUBLE_EQ(editor.SnapToGridX(1.5), 1);
+    EXPECT_DOUBLE_EQ(editor.SnapToGridX(0.5 + 1.0 / 32), 0.5 + 1.0 / 16) << "the upper one wins a tie";
+    EXPECT_DOUBLE_EQ(editor.SnapToGridY(0.37), 0.37) << "the default labels have no grid to snap to";
+
+    // Zoomed in to a tenth, the axis leaves its renderer for the default labels.
+    editor.SetVisible(YAxis::X, {0.4, 0.49});
+    editor.RepaintNow();
+    EXPECT_TRUE(editor.GetGridValues(YAxis::X).empty());
+    editor.SetVisible(YAxis::X, {0.4, 0.6});
+    editor.RepaintNow();
+    EXPECT_FALSE(editor.GetGridValues(YAxis::X).empty());
 }
 
 } // namespace
