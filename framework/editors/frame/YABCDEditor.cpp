@@ -9,6 +9,7 @@
 #include "hosts/shell/YTavolinAudioEffectPlugin.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -54,6 +55,7 @@ public:
         case YSystemEvent::LeftDown:
             if (!GetClientRect().Contains(mouse))
                 break;
+            editor_.BeginGestures();
             if (!GetHandleRectangle().Contains(mouse))
                 editor_.MoveHandle(PositionOf(mouse));
             // The point that was grabbed stays under the pointer.
@@ -73,12 +75,16 @@ public:
                 break;
             dragging_ = false;
             EndMouseCapture();
+            editor_.EndGestures();
             return true;
         default: break;
         }
         return YControl::HandleMouseEvent(event);
     }
-    void CancelMouseCapture() override { dragging_ = false; }
+    void CancelMouseCapture() override {
+        if (std::exchange(dragging_, false))
+            editor_.EndGestures();
+    }
     Cursor GetCursor(YPoint point) const override {
         return dragging_ || GetHandleRectangle().Contains(point) ? YStdCursor::Move : YStdCursor::Cross;
     }
@@ -156,7 +162,23 @@ YABCDEditor::YABCDEditor(YControl& owner, YTavolinAudioEffectPlugin& plugin)
     plugin.StoreSettings(restoring);
 }
 
-YABCDEditor::~YABCDEditor() = default;
+YABCDEditor::~YABCDEditor() {
+    EndGestures();
+}
+
+void YABCDEditor::BeginGestures() {
+    if (std::exchange(inGesture_, true))
+        return;
+    for (int parameter = 0; parameter < int(corners_.size()); ++parameter)
+        plugin_.BeginParameterGesture(parameter);
+}
+
+void YABCDEditor::EndGestures() {
+    if (!std::exchange(inGesture_, false))
+        return;
+    for (int parameter = 0; parameter < int(corners_.size()); ++parameter)
+        plugin_.EndParameterGesture(parameter);
+}
 
 double YABCDEditor::GetMorphedValue(int parameter) const {
     const auto& [a, b, c, d] = corners_.at(size_t(parameter));

@@ -26,6 +26,9 @@ public:
     void MoveHandle(YPointF position);
     /// The mix of the four corners' values at the handle.
     double GetMorphedValue(int parameter) const;
+    /// A drag of the handle is one edit of every parameter for the host.
+    void BeginGestures();
+    void EndGestures();
 
 private:
     class Pad;
@@ -37,5 +40,6 @@ private:
     /// For each parameter its values in A, B, C and D.
     std::vector<std::array<double, 4>> corners_;
     YPointF handle_{0.5, 0.5};
+    bool inGesture_ = false;
     Pad* pad_;
 };

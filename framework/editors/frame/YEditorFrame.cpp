@@ -19,6 +19,7 @@
 #include "gui/dialogs/help/YDocumentationText.h"
 #include "gui/dialogs/messages/YMessageDialog.h"
 #include "gui/dialogs/messages/YProgressWindow.h"
+#include "gui/styles/YAreaResampling.h"
 #include "gui/styles/YGlobalPicture.h"
 #include "gui/toolkit/buttons/YButton.h"
 #include "gui/toolkit/menus/YMenu.h"
@@ -185,8 +186,11 @@ void YEditorFrame::BuildBottomBar() {
     YTavolinAudioEffectPlugin& plugin = GetPlugin();
     const YShellFeatures& shell = plugin.GetProduct().shell;
 
+    // A product without any of the bar's items keeps the logo alone there.
+    const bool hasItems =
+        shell.upsampling || shell.automaticGain || shell.differenceButton || shell.slots || shell.morphButton;
     YLayout& barLayout = window_.AddLayout<YLayoutBottom>();
-    auto& bar = barLayout.Create<YContainer>("container");
+    auto& bar = barLayout.Create<YContainer>(hasItems ? "container" : "LogoBar");
     window_.MoveLayoutToFront(barLayout);
     YLayout& row = bar.AddLayout<YLayoutTop>();
 
@@ -254,10 +258,10 @@ void YEditorFrame::BuildBottomBar() {
     room.SetControlType(YControlType::Empty);
     room.tabStop = false;
     try {
-        YBitmap logo = LoadGlobalPicture("logo", window_.GetStyle());
+        const int side = window_.ScaleY(kLogoSize);
+        YBitmap logo = ResampleByArea(LoadGlobalPicture("logo", window_.GetStyle()), {side, side});
         auto& mark = row.Create<YStatic>("logo", YContent::FromImage(std::make_shared<const YBitmap>(std::move(logo))));
         mark.layoutRatio = {0, 0};
-        mark.minimumClientSize = {kLogoSize, kLogoSize};
         const YString home = YMakerServices::GetProductPage(plugin.productName);
         mark.SetHelp(Format(TranslateString("<name>{0}</name> makes this plugin. {1}"), kMakerName,
                             home.IsEmpty() ? TranslateString("No web site of the maker is configured.")

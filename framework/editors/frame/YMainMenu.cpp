@@ -50,13 +50,18 @@ void YMainMenu::Close() {
         menu_->CloseChain();
 }
 
-void YMainMenu::Build(YMenu& menu) const {
+void YMainMenu::Build(YMenu& menu) {
     const YEditorWindow& window = frame_.GetWindow();
     const YTavolinAudioEffectPlugin& plugin = frame_.GetPlugin();
     const YShellFeatures& shell = plugin.GetProduct().shell;
+    entries_.clear();
     const auto add = [&](const char* text, YStdIcon icon, Command command, const YString& help) {
-        // Kept with the item, for a hint once menus show them.
-        menu.AddItem(TranslateString(text), icon, int(command)).userData = help;
+        menu.AddItem(TranslateString(text), icon, int(command));
+        entries_.push_back({command, TranslateString(text), help});
+    };
+    const auto addSeparator = [&] {
+        menu.AddSeparator();
+        entries_.push_back({});
     };
     const auto addFixed = [&](const char* text, YStdIcon icon, Command command, const char* help) {
         add(text, icon, command, TranslateString(help));
@@ -70,7 +75,7 @@ void YMainMenu::Build(YMenu& menu) const {
                  "Displays a setup for external MIDI controllers.");
     addFixed("Style", YStdIcon::Eye, Command::Style,
              "Shows a style configuration, which defines appearance and size of the plugin.");
-    menu.AddSeparator();
+    addSeparator();
     if (window.resizable.x || window.resizable.y)
         addFixed("Set default editor size", YStdIcon::Process, Command::SetDefaultSize,
                  "Sets current size of the GUI as default for all new instances of this plugin.");
@@ -80,14 +85,14 @@ void YMainMenu::Build(YMenu& menu) const {
         addFixed("Set default settings", YStdIcon::Process, Command::SetDefaultSettings,
                  "Sets current settings as defaults which will be used everytime the plugin is open.");
     if (shell.editorModeEntries) {
-        menu.AddSeparator();
+        addSeparator();
         const int mode = int(window.GetEditorMode());
         for (const auto& [text, command] : {std::pair{"Sliders", Command::Sliders}, std::pair{"Knobs", Command::Knobs},
                                             std::pair{"Buttons", Command::Buttons}})
             addFixed(text, int(command) - int(Command::Sliders) == mode ? YStdIcon::CheckBoxOn : YStdIcon::CheckBoxOff,
                      command, kEditorModeHelp);
+        addSeparator();
     }
-    menu.AddSeparator();
     addFixed("Check for updates", YStdIcon::Process, Command::CheckForUpdates,
              "Checks Tavolin server for potential updates.");
     const YString home = YMakerServices::GetProductPage(plugin.productName);

@@ -4,6 +4,8 @@
 #include "base/text/YString.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class YEditorFrame;
 class YMenu;
@@ -29,6 +31,12 @@ public:
         Buttons = 32,
     };
 
+    /// A row of the menu as it was built last; a separator has no command.
+    struct Entry {
+        std::optional<Command> command;
+        YString text, help;
+    };
+
     explicit YMainMenu(YEditorFrame& frame);
     ~YMainMenu() override;
 
@@ -37,11 +45,12 @@ public:
     void Close();
     /// Null until shown.
     YMenu* GetMenu() const { return menu_.get(); }
+    const std::vector<Entry>& GetEntries() const { return entries_; }
     /// Carries out an item, as a choice in the menu does.
     void Run(Command command);
 
 private:
-    void Build(YMenu& menu) const;
+    void Build(YMenu& menu);
     void CheckForUpdates();
     void ContactSupport();
     void MailSupport();
@@ -50,4 +59,5 @@ private:
 
     YEditorFrame& frame_;
     std::unique_ptr<YMenu> menu_;
+    std::vector<Entry> entries_;
 };

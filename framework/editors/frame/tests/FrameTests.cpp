@@ -1,7 +1,7 @@
 // The frame around an editor, on an imaginary screen: what its buttons do to the sound and to the settings.
 
 #include "base/module/YConfiguration.h"
-#include "editors/frame/tests/FrameFixture.h"
+#include "editors/frame/tests/support/FrameFixture.h"
 #include "gui/toolkit/buttons/YButton.h"
 #include "gui/toolkit/values/YSelector.h"
 #include "gui/toolkit/values/YSwitcher.h"
@@ -13,6 +13,8 @@ using YTest::FrameFixture;
 TEST_F(FrameFixture, IsDrawnAtBothSizes) {
     YTest::Keep(desktop.Screenshot(*window), "frame-100");
     EXPECT_TRUE(window->Find("container"));
+    ASSERT_TRUE(window->Find("logo"));
+    EXPECT_FALSE(window->Find("logo")->GetRect().IsEmpty());
 }
 
 class LargeFrame : public FrameFixture {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace YTest {
 
@@ -52,23 +53,33 @@ inline void Keep(const YBitmap& picture, const YString& name) {
         picture.SavePNG(CombinePath(folder, name + ".png"));
 }
 
+/// The library's module with the editors' support, as the host adapters make it.
+struct EditorModule {
+    EditorModule() {
+        YDeleteModuleInstance();
+        YEditorSupport::Set(&YEditorModule::kSupport);
+        reference.emplace();
+    }
+    ~EditorModule() {
+        reference.reset();
+        YEditorSupport::Set(nullptr);
+    }
+    std::optional<YModuleReference> reference;
+};
+
 /// A plug-in of a product with its editor open on an imaginary screen.
 class FrameFixture : public testing::Test {
 protected:
     explicit FrameFixture(const YProductDescriptor& product = kGainer, double size = 1)
         : desktop(BuiltInStyle(product.style.name, size)),
           plugin(std::make_shared<YTavolinAudioEffectPlugin>(product)) {
-        YEditorSupport::Set(&YEditorModule::kSupport);
         plugin->SetSampleRate(48000);
         plugin->InitProcessing();
         window = std::make_unique<YEditorWindow>(*plugin, "Editor");
         window->SetEditorOpen(true);
         desktop.Open(*window);
     }
-    ~FrameFixture() override {
-        window.reset();
-        YEditorSupport::Set(nullptr);
-    }
+    ~FrameFixture() override { window.reset(); }
 
     YEditorFrame& Frame() const { return window->GetFrame(); }
     template <class Control = YControl>
@@ -85,6 +96,7 @@ protected:
     /// The first sample of a block of ones through the plug-in.
     float Render();
 
+    EditorModule module;
     Desktop desktop;
     std::shared_ptr<YTavolinAudioEffectPlugin> plugin;
     std::unique_ptr<YEditorWindow> window;

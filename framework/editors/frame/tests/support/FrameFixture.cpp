@@ -1,4 +1,4 @@
-#include "editors/frame/tests/FrameFixture.h"
+#include "editors/frame/tests/support/FrameFixture.h"
 
 namespace YTest {
 
