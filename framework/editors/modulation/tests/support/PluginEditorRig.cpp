@@ -106,11 +106,14 @@ void PluginEditorRig::SavePicture(const YString& path) {
     desktop.Screenshot(*window_).SavePNG(path);
 }
 
-intptr_t PluginEditorRig::Host(Vst2::Effect* effect, Vst2::HostRequest request, int32_t, intptr_t, void*, float) {
+intptr_t PluginEditorRig::Host(Vst2::Effect* effect, Vst2::HostRequest request, int32_t index, intptr_t, void*, float) {
     if (request == Vst2::HostRequest::GetVersion)
         return Vst2::kInterfaceVersion;
-    if (auto* rig = effect ? static_cast<PluginEditorRig*>(effect->hostData) : nullptr)
+    if (auto* rig = effect ? static_cast<PluginEditorRig*>(effect->hostData) : nullptr) {
         rig->automations += request == Vst2::HostRequest::Automate;
+        if (rig->onHostRequest)
+            rig->onHostRequest(request, index);
+    }
     return request == Vst2::HostRequest::ResizeEditor ? 1 : 0;
 }
 

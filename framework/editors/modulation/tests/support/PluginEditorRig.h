@@ -6,6 +6,7 @@
 #include "hosts/shell/YTavolinAudioEffectPlugin.h"
 #include "hosts/vst2/Vst2Interface.h"
 
+#include <functional>
 #include <vector>
 
 namespace YTest {
@@ -51,6 +52,8 @@ public:
 
     /// Set by the host's callback.
     int automations = 0;
+    /// Sees every request of the plug-in to the host, with its index: automation, begin and end of an edit.
+    std::function<void(Vst2::HostRequest request, int32_t index)> onHostRequest;
     YTest::Desktop desktop;
 
 private:
