@@ -3,6 +3,7 @@
 #include "base/text/YFormatter.h"
 #include "base/text/YTranslation.h"
 #include "editors/parameters/YParameterValue.h"
+#include "editors/parameters/YRecordGestures.h"
 #include "editors/shell/YParameterSelector.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/content/YStatic.h"
@@ -166,19 +167,7 @@ YControlValue& YControllerEditor::AddTargetValue(YControl& parent, const YString
 }
 
 void YControllerEditor::BindRecordEdits(YControlValue& control) {
-    // The host hears one edit from the press to the release, of the record that the control showed then.
-    auto begun = std::make_shared<int>(-1);
-    control.gestureBeginEvent.Add(this, [this, &control, begun] {
-        auto* value = dynamic_cast<YParameterValue*>(control.GetValue());
-        if (value && value->GetRecord().parameter) {
-            *begun = value->GetRecord().parameter->GetFirstIndex();
-            plugin_.BeginParameterGesture(*begun);
-        }
-    });
-    control.gestureEndEvent.Add(this, [this, begun] {
-        if (*begun >= 0)
-            plugin_.EndParameterGesture(std::exchange(*begun, -1));
-    });
+    BindRecordGestures(control, plugin_);
     control.changeEvent.Add(this, [this, &control] {
         if (auto* value = dynamic_cast<YParameterValue*>(control.GetValue()))
             ReportRecord(value->GetRecord());

@@ -4,8 +4,10 @@
 #include "base/module/YConfiguration.h"
 #include "editors/frame/YEditorFrame.h"
 #include "editors/midi/YControllerEditor.h"
+#include "editors/multiparameters/YMultiParameterPanel.h"
 #include "editors/parameters/YPluginParameters.h"
 #include "gui/controls/YPanel.h"
+#include "gui/controls/layouts/YLayoutSide.h"
 #include "hosts/shell/YTavolinAudioEffectPlugin.h"
 #include "plugin/parameters/YParameterSpec.h"
 
@@ -39,6 +41,8 @@ void YEditorWindow::SetEditorOpen(bool open) {
     plugin_.SetView(open ? this : nullptr);
     if (!open) {
         controllerEditor_.reset();
+        if (multiParameters_)
+            multiParameters_->CloseEditors();
         return StopTimer();
     }
     StartTimer(kUpdateMilliseconds);
@@ -68,6 +72,8 @@ void YEditorWindow::CreateEditorContents() {
     frame_->Build();
     auto& client = Create<YContainer>("PluginParametersContainer");
     SetClientLayoutControl(&client);
+    if (plugin_.GetMultiParameters())
+        multiParameters_ = &client.AddLayout<YLayoutBottom>().Create<YMultiParameterPanel>("MultiParameters", plugin_);
     if (const YEditorContentsFunction contents = plugin_.GetProduct().editor)
         contents(*this, client);
     else

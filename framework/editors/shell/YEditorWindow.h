@@ -7,6 +7,7 @@
 
 class YContainer;
 class YControllerEditor;
+class YMultiParameterPanel;
 class YEditorFrame;
 class YPluginParameters;
 class YTavolinAudioEffectPlugin;
@@ -40,6 +41,8 @@ public:
     YControllerEditor& OpenControllerEditor(int entry = -1, bool learn = false);
     /// Null while there is none.
     YControllerEditor* GetControllerEditor() const;
+    /// Null in a plug-in without multiparameters.
+    YMultiParameterPanel* GetMultiParameterPanel() const { return multiParameters_; }
 
     /// Takes the size if the host agrees.
     bool ResizeEditor(YSize size);
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<YEditorFrame> frame_;
     YControlRef<YPluginParameters> parameters_;
     std::unique_ptr<YControllerEditor> controllerEditor_;
+    YControlRef<YMultiParameterPanel> multiParameters_;
     /// The user has closed it; it goes at the next tick, outside its own handlers.
     bool controllerEditorClosed_ = false;
     YEditorMode editorMode_;
