@@ -59,7 +59,11 @@ YRect YPhaseScopeView::GetPictureRect() const {
 }
 
 void YPhaseScopeView::Update() {
-    grid_.CopyCells(cells_);
+    grid_.CopyCells(incoming_);
+    // A picture that stands still, as in silence or with the release at 100%, costs no repaint.
+    if (incoming_ == cells_)
+        return;
+    std::swap(incoming_, cells_);
     ellipse_ = Grid::FitEllipse(cells_);
     InvalidateRect(GetPictureRect());
 }
@@ -71,12 +75,20 @@ void YPhaseScopeView::PaintContent(YDrawer& drawer) {
     const YColor ink = drawer.GetColor(YStdColor::Text), guide = ink.WithOpacity(kGuideOpacity);
     PaintGuides(drawer, rect, guide);
 
-    // Densities are the ink's opacity; the picture is stretched to the square.
-    picture_.Create({Grid::kSize, Grid::kSize});
-    std::span<YColor> pixels = picture_.EditPixels();
-    for (size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = ink.WithAlpha(int(std::clamp(cells_[i], 0.0f, 1.0f) * 255));
-    drawer.StretchBlt(rect, picture_, picture_.GetRect());
+    // Densities are the ink's opacity. Each pixel takes its cell, so the picture needs no stretching.
+    const int side = rect.Width();
+    if (picture_.GetWidth() != side)
+        picture_.Create({side, side});
+    cellOfPixel_.resize(size_t(side));
+    for (int x = 0; x < side; ++x)
+        cellOfPixel_[size_t(x)] = x * Grid::kSize / side;
+    for (int y = 0; y < side; ++y) {
+        const float* row = &cells_[size_t(cellOfPixel_[size_t(y)] * Grid::kSize)];
+        YColor* pixels = picture_.EditRow(y);
+        for (int x = 0; x < side; ++x)
+            pixels[x] = ink.WithAlpha(int(std::clamp(row[cellOfPixel_[size_t(x)]], 0.0f, 1.0f) * 255));
+    }
+    drawer.BitBlt(rect, picture_, {});
     PaintEllipse(drawer, rect);
 }
 

@@ -10,7 +10,7 @@
 /// for longer than the copy.
 class YPhaseScopeView : public YControl {
 public:
-    static constexpr int kRefreshMilliseconds = 40;
+    static constexpr int kRefreshMilliseconds = 50;
 
     YPhaseScopeView(YControl* parent, const YString& id, YPhaseScopeGrid& grid);
 
@@ -33,7 +33,9 @@ private:
 
     YPhaseScopeGrid& grid_;
     double attack_, release_;
-    YPhaseScopeGrid::Cells cells_;
+    YPhaseScopeGrid::Cells cells_, incoming_;
     std::optional<YPhaseScopeEllipse> ellipse_;
+    /// At the picture's size, with the cell of each row and column.
     YBitmap picture_;
+    std::vector<int> cellOfPixel_;
 };
