@@ -141,4 +141,25 @@ TEST_F(CompressorEditor, ACurveDrawnOnTheGraphIsTheOneThatTheAudioApplies) {
     EXPECT_NEAR(20 * std::log10(output[0]), 20 * std::log10(point.y * point.y), 0.1);
 }
 
+TEST(CompressorEditorLook, TheCurveFillsWhatTheParametersLeaveAtEverySize) {
+    for (const double size : {1.0, 2.0}) {
+        YTest::PluginEditorRig rig(kProduct, size);
+        YEditorWindow& window = rig.Open();
+        rig.ProcessSine(1000, 0.5, 0.3);
+        const auto& graph = rig.Find<YCompressorGraph>("shapeeditor");
+        EXPECT_GE(graph.GetGraphArea().Height(), 200 * size);
+        EXPECT_GE(graph.GetGraphArea().Width(), window.GetSize().width * 3 / 4);
+        rig.OfferPicture("YCompressor");
+    }
+}
+
+TEST(CompressorEditorLoad, CostsLittleWhileTheMetersMove) {
+    YTest::PluginEditorRig rig(kProduct);
+    rig.Open();
+    const double load = rig.MeasureEditorLoad(2, [&] { rig.ProcessSine(440, 0.8, 0.01); });
+    if (YTest::kTimesAreMeaningful) {
+        EXPECT_LT(load, YTest::kEditorLoadBudget);
+    }
+}
+
 } // namespace

@@ -61,4 +61,25 @@ TEST_F(LimiterEditor, TheMarkerFollowsTheInputAfterItsGain) {
     }
 }
 
+TEST(LimiterEditorLook, TheCurveStandsBesideTheParametersAtEverySize) {
+    for (const double size : {1.0, 2.0}) {
+        YTest::PluginEditorRig rig(kProduct, size);
+        rig.Open();
+        rig.ProcessSine(1000, 0.5, 0.3);
+        const auto& graph = rig.Find<YLimiterGraph>("shapeeditor");
+        EXPECT_GE(graph.GetGraphArea().Width(), 100 * size);
+        EXPECT_GE(graph.GetGraphArea().Height(), 100 * size);
+        rig.OfferPicture("YLimiter");
+    }
+}
+
+TEST(LimiterEditorLoad, CostsLittleWhileTheMarkerMoves) {
+    YTest::PluginEditorRig rig(kProduct);
+    rig.Open();
+    const double load = rig.MeasureEditorLoad(2, [&] { rig.ProcessSine(440, 0.8, 0.01); });
+    if (YTest::kTimesAreMeaningful) {
+        EXPECT_LT(load, YTest::kEditorLoadBudget);
+    }
+}
+
 } // namespace

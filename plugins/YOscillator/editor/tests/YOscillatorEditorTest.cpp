@@ -74,4 +74,22 @@ TEST_F(OscillatorEditor, AHostsNoteShowsWithoutScrollingAndOutlivesTheEditor) {
     EXPECT_EQ(rig.Find<YOscillatorPiano>("piano").GetNote(), 40);
 }
 
+TEST(OscillatorEditorLook, ThePianoSpansTheWindowAtEverySize) {
+    for (const double size : {1.0, 2.0}) {
+        YTest::PluginEditorRig rig(kProduct, size);
+        YEditorWindow& window = rig.Open();
+        EXPECT_GE(rig.Find<YOscillatorPiano>("piano").GetWidth(), window.GetSize().width * 9 / 10);
+        rig.OfferPicture("YOscillator");
+    }
+}
+
+TEST(OscillatorEditorLoad, CostsLittleWhileItPlays) {
+    YTest::PluginEditorRig rig(kProduct);
+    rig.Open();
+    const double load = rig.MeasureEditorLoad(2, [&] { rig.Process(std::vector<float>(480)); });
+    if (YTest::kTimesAreMeaningful) {
+        EXPECT_LT(load, YTest::kEditorLoadBudget);
+    }
+}
+
 } // namespace

@@ -117,4 +117,24 @@ TEST_F(WaveShaperEditor, AStateLoadedWhileOpenSetsTheAxes) {
     EXPECT_EQ(graph.FormatX(0.5), "50.0%");
 }
 
+TEST(WaveShaperEditorLook, TheCurveFillsWhatTheParametersLeaveAtEverySize) {
+    for (const double size : {1.0, 2.0}) {
+        YTest::PluginEditorRig rig(kProduct, size);
+        YEditorWindow& window = rig.Open();
+        const auto& graph = rig.Find<YWaveShaperGraph>("shapeeditor");
+        EXPECT_GE(graph.GetGraphArea().Height(), 200 * size);
+        EXPECT_GE(graph.GetGraphArea().Width(), window.GetSize().width * 3 / 4);
+        rig.OfferPicture("YWaveShaper");
+    }
+}
+
+TEST(WaveShaperEditorLoad, CostsLittleWhileItPlays) {
+    YTest::PluginEditorRig rig(kProduct);
+    rig.Open();
+    const double load = rig.MeasureEditorLoad(2, [&] { rig.ProcessSine(440, 0.8, 0.01); });
+    if (YTest::kTimesAreMeaningful) {
+        EXPECT_LT(load, YTest::kEditorLoadBudget);
+    }
+}
+
 } // namespace

@@ -5,7 +5,9 @@
 #include "gui/styles/tests/support/BuiltInStyle.h"
 #include "hosts/vst2/YAudioPluginVSTAdapter.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <string_view>
 
@@ -22,7 +24,7 @@ std::shared_ptr<YStyle> MakeStyle(const YProductDescriptor& product, double size
 } // namespace
 
 PluginEditorRig::PluginEditorRig(const YProductDescriptor& product, double size, double sampleRate, int blockLength)
-    : desktop(MakeStyle(product, size)), effect_(Vst2::YAudioPluginVSTAdapter::Create(product, Host)),
+    : desktop(MakeStyle(product, size)), effect_(Vst2::YAudioPluginVSTAdapter::Create(product, Host)), size_(size),
       sampleRate_(sampleRate), blockLength_(blockLength) {
     effect_->hostData = this;
     effect_->dispatch(effect_, Vst2::Request::SetSampleRate, 0, 0, nullptr, float(sampleRate));
@@ -104,6 +106,23 @@ int PluginEditorRig::FindParameter(const char* name) const {
 void PluginEditorRig::SavePicture(const YString& path) {
     desktop.Advance(60);
     desktop.Screenshot(*window_).SavePNG(path);
+}
+
+void PluginEditorRig::OfferPicture(const std::string& name) {
+    if (const char* folder = std::getenv("TAVOLIN_EDITOR_PICTURES"))
+        SavePicture(YString(folder) + "/" + name + "-" + YString::FromInteger(int(std::lround(size_ * 100))) + ".png");
+}
+
+double PluginEditorRig::MeasureEditorLoad(double seconds, const std::function<void()>& play) {
+    constexpr int kStepMilliseconds = 10;
+    std::chrono::steady_clock::duration busy{};
+    for (int elapsed = 0; elapsed < seconds * 1000; elapsed += kStepMilliseconds) {
+        play();
+        const auto start = std::chrono::steady_clock::now();
+        desktop.Advance(kStepMilliseconds);
+        busy += std::chrono::steady_clock::now() - start;
+    }
+    return std::chrono::duration<double>(busy).count() / seconds;
 }
 
 intptr_t PluginEditorRig::Host(Vst2::Effect* effect, Vst2::HostRequest request, int32_t index, intptr_t, void*, float) {

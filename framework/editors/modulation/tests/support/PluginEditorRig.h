@@ -7,9 +7,19 @@
 #include "hosts/vst2/Vst2Interface.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace YTest {
+
+/// Sanitizers slow everything down many times; a budget of time means nothing under them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kTimesAreMeaningful = false;
+#else
+inline constexpr bool kTimesAreMeaningful = true;
+#endif
+/// The most of a core that an open editor may take on the GUI thread while its displays move.
+inline constexpr double kEditorLoadBudget = 0.02;
 
 /// A product's plug-in under the VST 2 adapter, with its editor on an imaginary screen in the product's own style at a
 /// size, as a host with one stereo bus would run it.
@@ -49,6 +59,12 @@ public:
     void Advance(int milliseconds) { desktop.Advance(milliseconds); }
     /// Of the whole editor.
     void SavePicture(const YString& path);
+    /// Saves a picture named `name` at `size` in the folder that TAVOLIN_EDITOR_PICTURES names, when it is set, for
+    /// looking at.
+    void OfferPicture(const std::string& name);
+    /// The share of a core that the GUI thread spends on the open editor while the audio plays: its timers and
+    /// paints over `seconds`, with `play` called for every 10 ms of sound.
+    double MeasureEditorLoad(double seconds, const std::function<void()>& play);
 
     /// Set by the host's callback.
     int automations = 0;
@@ -62,6 +78,7 @@ private:
 
     Vst2::Effect* effect_;
     YEditorWindow* window_ = nullptr;
+    double size_;
     double sampleRate_;
     int blockLength_;
     double phase_ = 0;
