@@ -180,5 +180,7 @@ void YEnvelopeEditor::Restore() {
     }
     graph_->SetEnvelope(&envelope_); // ends a drag that the cancel cut short
     graph_->PostChange();
+    // At once: a dialog that has closed goes before posted events reach it.
+    FireChangeEventNow();
     editor_->Invalidate();
 }

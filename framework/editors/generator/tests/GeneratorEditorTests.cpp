@@ -1,0 +1,206 @@
+#include "base/YException.h"
+#include "base/YRandom.h"
+#include "base/files/YPath.h"
+#include "base/xml/YXMLItem.h"
+#include "dsp/audiofiles/YAudioData.h"
+#include "editors/envelope/YEnvelopeEditor.h"
+#include "editors/generator/YGeneratorEditorCreators.h"
+#include "editors/generator/YSignalGeneratorEditor.h"
+#include "editors/generator/YSignalGeneratorEditorAdvanced.h"
+#include "editors/generator/YSignalGeneratorEditorHarmonicsGenerator.h"
+#include "editors/generator/YSignalGeneratorViewer.h"
+#include "editors/generator/YStepSequencerEditor.h"
+#include "editors/graphs/YGraphEditor.h"
+#include "gui/toolkit/buttons/YButton.h"
+#include "gui/toolkit/edits/YEdit.h"
+#include "gui/toolkit/tests/support/ControlRig.h"
+#include "gui/toolkit/values/YControlValue.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <cmath>
+
+namespace {
+
+using StepSequencers = YTest::ControlRig;
+
+TEST_F(StepSequencers, APresetIsCheckedAgainstTheStepsAndTheCurves) {
+    YSignalGenerator& generator = Variable(YSignalGenerator());
+    YStepSequencerEditor steps(&window, "StepSequencerEditor", "Step sequencer", generator.steps.count,
+                               std::span(generator.steps.values), &generator);
+    const struct {
+        const char* count;
+        int expected;
+    } counts[] = {{"500", 32}, {"-3", 2}, {"12", 12}};
+    for (const auto& entry : counts) {
+        YXMLItem preset("Preset");
+        preset.SetAttribute("Count", entry.count);
+        preset.SetAttribute("Item3", "7");
+        preset.SetAttribute("Types3", "200");
+        preset.SetAttribute("Types4", "-5");
+        steps.LoadPreset(preset);
+        EXPECT_EQ(generator.steps.count, entry.expected) << entry.count;
+        EXPECT_EQ(generator.steps.values[3], 1.f) << "levels stay within -1..1";
+        EXPECT_EQ(generator.steps.types[3], YWaveShapes::CurveCount - 1);
+        EXPECT_EQ(generator.steps.types[4], 0);
+    }
+    YXMLItem stored("Preset");
+    steps.StorePreset(stored);
+    EXPECT_EQ(stored.GetAttributeInt("Count"), 12);
+    EXPECT_TRUE(stored.HasAttribute("Item31")) << "all 32 values";
+    EXPECT_TRUE(stored.HasAttribute("Types3"));
+    EXPECT_FALSE(stored.HasAttribute("Types0")) << "only the curves that are not flat";
+}
+
+TEST_F(StepSequencers, CancelRestoresEveryStepAndARightClickSetsTheBase) {
+    YSignalGenerator& generator = Variable(YSignalGenerator());
+    generator.steps.baseLowest = true;
+    const YStepSequence before = generator.steps;
+    Show();
+    YStepSequencerEditor steps(&window, "StepSequencerEditor", "Step sequencer", generator.steps.count,
+                               std::span(generator.steps.values), &generator);
+    const int& changes = Count(steps.changeEvent);
+    steps.ShowNonModal(&window);
+    Advance(20);
+    YGraphEditor& graph = steps.GetGraphEditor();
+    const YRect area = graph.GetGraphArea();
+    const YPoint first =
+        graph.GetScreenPosition() + YPoint{area.left + area.Width() / 16, area.top + area.Height() / 2};
+    steps.selectedShape = 5;
+    Click(first, Button::Right);
+    EXPECT_EQ(generator.steps.values[0], -1.f) << "the bottom, when the steps rise from it";
+    EXPECT_EQ(generator.steps.types[0], 5);
+    steps.OnRandomValues();
+    Advance(20);
+    const int before_cancel = changes;
+    steps.OnCancel();
+    Advance(20);
+    EXPECT_EQ(generator.steps.values, before.values);
+    EXPECT_EQ(generator.steps.types, before.types);
+    EXPECT_EQ(generator.steps.count, before.count);
+    EXPECT_EQ(changes, before_cancel + 1);
+}
+
+using GeneratorEditors = YTest::ControlRig;
+
+TEST_F(GeneratorEditors, AShapeChosenInTheEditorIsTheShapeThatTheGeneratorPlays) {
+    YSignalGenerator& generator = Variable(YSignalGenerator());
+    auto& editor = Add<YSignalGeneratorEditor>("editor", &generator);
+    const int& changes = Count(editor.changeEvent);
+    Show();
+    editor.SelectShape(12);
+    Advance(20);
+    EXPECT_EQ(generator.shape, 12);
+    const auto played = generator.GetWaveTable().GetSamples();
+    const YWaveTable::Cycle& saw = YWaveShapes::GetShape(12);
+    for (int index = 0; index < YWaveTable::Size; index += 97)
+        ASSERT_NEAR(played[size_t(index)], saw[size_t(index)], 1e-6) << index;
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(editor.Find<YControlValue>("Shape")->GetValue()->GetText(), "Saw");
+
+    Click(At(*editor.Find<YButton>("ModeNormal")));
+    EXPECT_EQ(generator.mode, YSignalGenerator::Mode::Normal);
+    editor.OnModeButton(YSignalGenerator::Mode::Harmonics);
+    EXPECT_EQ(generator.mode, YSignalGenerator::Mode::Harmonics);
+}
+
+TEST_F(GeneratorEditors, TheViewerShiftsThePhase) {
+    YSignalGenerator& generator = Variable(YSignalGenerator());
+    auto& editor = Add<YSignalGeneratorEditor>("editor", &generator);
+    Fix(editor, {500, 300});
+    Show();
+    YSignalGeneratorViewer& viewer = editor.GetViewer();
+    Wheel(At(viewer), 1);
+    EXPECT_NEAR(generator.operations.phase, 0.01, 1e-12);
+    DoubleClick(At(viewer));
+    EXPECT_EQ(generator.operations.phase, 0);
+    Drag(viewer, {viewer.GetInclusiveClientRect().Width() * 2, 0});
+    EXPECT_EQ(generator.operations.phase, 1) << "the phase stops at a whole cycle";
+}
+
+TEST_F(GeneratorEditors, ADescriptionChoosesAShapeByName) {
+    RegisterGeneratorEditorCreators();
+    Load(window, R"(<window><vertical><signalgeneratoreditor id="sine" type="Sine"/></vertical></window>)");
+    EXPECT_EQ(window.Find<YSignalGeneratorEditor>("sine")->GetGenerator().shape, 5);
+    EXPECT_THROW(Load(window, R"(<window><vertical><signalgeneratoreditor type="Square"/></vertical></window>)"),
+                 YException);
+
+    YXMLItem state;
+    window.Find<YSignalGeneratorEditor>("sine")->StoreState(state);
+    EXPECT_NE(state.FindSubItem("value"), nullptr);
+}
+
+TEST_F(GeneratorEditors, TheAdvancedWindowEnablesItsCurvesByTheirSwitches) {
+    YSignalGenerator& generator = Variable(YSignalGenerator());
+    auto& editor = Add<YSignalGeneratorEditor>("editor", &generator);
+    Show();
+    editor.OnAdvanced();
+    YSignalGeneratorEditorAdvanced& advanced = *editor.GetAdvancedWindow();
+    EXPECT_FALSE(advanced.GetTransformEditor().childrenEnabled);
+    EXPECT_FALSE(advanced.Find("CustomSample")->childrenEnabled);
+
+    YAudioData sample;
+    sample.SetFormat(1, 48000, 4, true);
+    const float values[] = {0.5f, -0.25f, 0.1f, 0};
+    std::ranges::copy(values, sample.GetChannel(0).begin());
+    advanced.SetCustomSample(sample);
+    EXPECT_TRUE(generator.hasCustomSample);
+    EXPECT_EQ(generator.customSample[0], 1.f);
+    EXPECT_EQ(generator.customSample[2047], 1.f);
+    EXPECT_EQ(generator.customSample[2048], -0.5f);
+    EXPECT_TRUE(advanced.Find("CustomSample")->childrenEnabled);
+    EXPECT_THROW(advanced.SetCustomSample(YAudioData()), YException);
+}
+
+using HarmonicsGenerators = YTest::ControlRig;
+
+TEST_F(HarmonicsGenerators, AStoredPathIsOpenedOnlyWhenItIsALocalFile) {
+    const YTest::TemporaryFolder folder;
+    const YString file = YString::FromUTF8(folder.Write("note.wav", "RIFF"));
+    const auto in = [&](const char* name) { return YString::FromUTF8(folder.Path(name)); };
+    const struct {
+        YString path;
+        bool safe;
+    } cases[] = {
+        {file, true},           {YString::FromUTF8(folder.Path()), false}, {in("missing.wav"), false},
+        {"/dev/zero", false},   {"//server/share/note.wav", false},        {"\\\\server\\share\\note.wav", false},
+        {"\\\\.\\COM1", false}, {"http://example.org/note.wav", false},    {in("NUL.wav"), false},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(YSignalGeneratorEditorHarmonicsGenerator::IsLocalRegularFile(entry.path), entry.safe)
+            << entry.path.ToUTF8();
+}
+
+TEST_F(HarmonicsGenerators, AShortSampleIsPaddedWithSilenceAndEveryReaderIsOffered) {
+    YAudioData sample;
+    sample.SetFormat(2, 44100, 10000, true);
+    std::ranges::fill(sample.GetChannel(1), 0.5f);
+    const YAudioData padded = YSignalGeneratorEditorHarmonicsGenerator::PadForAnalysis(sample);
+    ASSERT_EQ(padded.GetFrameCount(), 16384);
+    EXPECT_EQ(padded.GetChannel(1)[9999], 0.5f);
+    EXPECT_EQ(padded.GetChannel(1)[10000], 0.f);
+    sample.SetFormat(1, 44100, 100, true);
+    EXPECT_EQ(YSignalGeneratorEditorHarmonicsGenerator::PadForAnalysis(sample).GetFrameCount(), 100)
+        << "too short for any analysis";
+
+    const YFileFilter filter = YSignalGeneratorEditorHarmonicsGenerator::MakeAudioFileFilter();
+    for (const char* extension : {"wav", "yaf", "aif", "aiff", "mp3", "flac"})
+        EXPECT_TRUE(filter.Accepts(YString("a.") + extension)) << extension;
+}
+
+TEST_F(HarmonicsGenerators, ANewSeedMakesNewHarmonicsAndTheWindowShowsThem) {
+    YSignalGenerator& generator = Variable(YSignalGenerator());
+    generator.mode = YSignalGenerator::Mode::Harmonics;
+    auto& editor = Add<YSignalGeneratorEditor>("editor", &generator);
+    Show();
+    editor.OnHarmonicsGenerator();
+    YSignalGeneratorEditorHarmonicsGenerator& window = *editor.GetHarmonicsGeneratorWindow();
+    Advance(20);
+    const YHarmonics::Values before = generator.harmonics.magnitudes;
+    const uint64_t seed = generator.harmonics.seed;
+    window.OnNewSeed();
+    EXPECT_NE(generator.harmonics.seed, seed);
+    EXPECT_NE(generator.harmonics.magnitudes, before);
+    EXPECT_EQ(window.GetLog().GetText(), "Sample not loaded or too short.");
+}
+
+} // namespace
