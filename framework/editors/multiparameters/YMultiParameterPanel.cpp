@@ -57,6 +57,8 @@ YMultiParameterPanel::YMultiParameterPanel(YControl* parent, const YString& id,
         Item& item = items_[size_t(index)];
         YMultiParameter& multiParameter = Get(index);
         item.button = &row.Create<YButton>(Format("multiparam{0}", index));
+        // Measured by its content alone, so that a new window and a rebuilt one have the same size.
+        item.button->adaptSize = false;
         item.button->SetHelp(TranslateString(kButtonHelp));
         item.button->clickEvent.Add(this, [this, index](auto&) { OnButtonClick(index); });
         item.button->rightClickEvent.Add(this,
@@ -246,7 +248,8 @@ void YMultiParameterPanel::UpdateItem(int index) {
 void YMultiParameterPanel::UpdateCaptions() {
     for (int index = 0; index < kCount; ++index)
         UpdateItem(index);
-    UpdateLayout();
+    if (IsLive())
+        UpdateLayout();
 }
 
 void YMultiParameterPanel::OnTimer() {
