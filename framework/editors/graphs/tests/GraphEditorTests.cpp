@@ -180,6 +180,11 @@ TEST_P(GraphPictureTest, KeepsEveryLabelInsideAndApartAtEveryZoomAndSize) {
     const int percent = int(GetParam() * 100);
     Show();
     Screenshot(Format("grapheditor-{0}", percent));
+    // Right labels too, of another range.
+    YAxisRendererPercents share(0, 100, 10);
+    editor.rangeRight = {0, 1};
+    editor.SetAxisRenderer(YGraphAxis::Right, &share);
+    editor.SetOption(YGraphEditorOption::RightLabels, true);
 
     struct Case {
         YSize size;
@@ -202,6 +207,8 @@ TEST_P(GraphPictureTest, KeepsEveryLabelInsideAndApartAtEveryZoomAndSize) {
         editor.SetVisible(YAxis::X, test.x);
         editor.SetVisible(YAxis::Y, test.y);
         desktop.Advance(20);
+        if (&test - cases < 3)
+            Screenshot(Format("grapheditor-{0}-case{1}", percent, int(&test - cases)));
         SCOPED_TRACE(Format("{0} x {1}, X from {2} to {3}", test.size.width, test.size.height, test.x.start, test.x.end)
                          .ToUTF8());
         const std::vector<YRect>& labels = editor.GetLabelRects();
@@ -212,6 +219,7 @@ TEST_P(GraphPictureTest, KeepsEveryLabelInsideAndApartAtEveryZoomAndSize) {
                 EXPECT_FALSE(labels[index].Intersects(labels[other])) << index << " and " << other;
         }
     }
+    editor.SetAxisRenderer(YGraphAxis::Right, nullptr);
 }
 
 TEST_F(GraphEditorTest, TheWheelZoomsAboutThePointerUnlessAGraphTakesIt) {
