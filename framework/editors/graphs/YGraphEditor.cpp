@@ -425,6 +425,12 @@ void YGraphEditor::CancelMouseCapture() {
     YControl::CancelMouseCapture();
 }
 
+void YGraphEditor::MouseLeave() {
+    YControl::MouseLeave();
+    if (HasOption(Option::CursorReadout))
+        YControl::Invalidate();
+}
+
 YControl::Cursor YGraphEditor::GetCursor(YPoint pointInControl) const {
     if (drag_ == Drag::Scroll)
         return YStdCursor::Move;

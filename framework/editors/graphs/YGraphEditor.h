@@ -190,6 +190,8 @@ public:
     bool StoreState(YXMLItem& element) const override;
     void LoadState(const YXMLItem& element) override;
     void CancelMouseCapture() override;
+    /// The read-out goes with the pointer.
+    void MouseLeave() override;
 
 private:
     enum class Drag { None, Rectangle, Scroll };

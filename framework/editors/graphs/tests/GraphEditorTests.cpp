@@ -625,4 +625,29 @@ TEST_F(GraphEditorTest, HoldsTheDataLockWhileItRendersTheAxesAndSnapsToTheirGrid
     EXPECT_FALSE(editor.GetGridValues(YAxis::X).empty());
 }
 
+TEST_F(GraphEditorTest, ItsViewAndGraphsComeBackWithTheWindow) {
+    const auto open = [&](CurveGraph& graph) {
+        auto window = std::make_unique<YWindow>(nullptr, "Zoomed");
+        auto& reopened = window->AddLayout<YLayoutVertical>().Create<YGraphEditor>("editor");
+        reopened.AddGraph(graph);
+        desktop.Open(*window);
+        return std::pair{std::move(window), &reopened};
+    };
+    CurveGraph first(Response), again(Response);
+    {
+        auto [window, zoomed] = open(first);
+        zoomed->SetVisible(YAxis::X, {0.2, 0.4});
+        zoomed->SetVisible(YAxis::Y, {0.6, 0.7});
+        first.value = 5;
+        window->CloseWindow();
+    }
+    auto [window, restored] = open(again);
+    EXPECT_NEAR(restored->GetVisibleX().start, 0.2, 1e-9);
+    EXPECT_NEAR(restored->GetVisibleX().end, 0.4, 1e-9);
+    EXPECT_NEAR(restored->GetVisibleY().start, 0.6, 1e-9);
+    EXPECT_NEAR(restored->GetVisibleY().end, 0.7, 1e-9);
+    EXPECT_EQ(again.value, 5);
+    window->CloseWindow();
+}
+
 } // namespace
