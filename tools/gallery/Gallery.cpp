@@ -4,6 +4,12 @@
 #include "base/text/YFormatter.h"
 #include "base/xml/YXMLItem.h"
 #include "dsp/audiofiles/YAudioData.h"
+#include "dsp/generator/YSignalGenerator.h"
+#include "editors/colors/YColorEditorCreators.h"
+#include "editors/envelope/YADSREditor.h"
+#include "editors/envelope/YEnvelopeEditor.h"
+#include "editors/generator/YGeneratorEditorCreators.h"
+#include "editors/generator/YSignalGeneratorEditor.h"
 #include "editors/graphs/YAudioImageGraph.h"
 #include "editors/graphs/YBarGraph.h"
 #include "editors/graphs/YGraphCreators.h"
@@ -118,6 +124,8 @@ Control& Gallery::Get(const char* id) const {
 Gallery::Gallery(const YString& folder) : YWindow(nullptr, "Gallery", "Gallery") {
     RegisterDialogs();
     RegisterGalleryControls();
+    RegisterColorEditorCreators();
+    RegisterGeneratorEditorCreators();
     YXMLItem description;
     description.LoadFromMemory(GalleryDescription());
     LoadFromXML(description);
@@ -136,6 +144,7 @@ Gallery::Gallery(const YString& folder) : YWindow(nullptr, "Gallery", "Gallery")
     ConnectValues();
     ConnectDisplays();
     ConnectGraphs();
+    ConnectEditors();
     ConnectDialogs(folder);
 }
 
@@ -222,6 +231,35 @@ void Gallery::ConnectGraphs() {
     // A level meter on the square root of the amplitude, over its scale.
     Get<YBarMeter>("meter").AddRange(YBarMeter::Range2Colors(std::sqrt(0.5))).to = std::sqrt(0.7);
     Get<YStaticAxis>("levels").SetAxis(&KeepAlive(std::make_unique<YAxisRendererVolumedB>(0)));
+}
+
+/// An envelope, a generator and a note envelope, as an oscillator's editor would show them.
+void Gallery::ConnectEditors() {
+    auto& envelope = KeepAlive(std::make_unique<YEnvelope>());
+    envelope.AddEndPoints(0, 1);
+    YEnvelopePoint knee;
+    knee.Set(0.4, 0.7, 0.4);
+    knee.smoothX1 = 0.4;
+    envelope.InsertPoint(knee);
+    envelope.points[0].type = YCurveType::Exponential;
+    envelope.points[0].c = 0.5;
+    auto& place = Get<YControl>("envelopeplace");
+    place.SetClientLayoutControl(&place.Create<YEnvelopeEditorControl>("envelope", &envelope));
+
+    YSignalGenerator& generator = Get<YSignalGeneratorEditor>("generator").GetGenerator();
+    generator.steps.depth = 0.25;
+    generator.steps.types[2] = 9;
+    Get<YSignalGeneratorEditor>("generator").Refresh();
+
+    auto& adsr = KeepAlive(std::make_unique<YADSR>());
+    adsr.parameters[YADSR::Attack] = 0.15;
+    adsr.parameters[YADSR::Decay] = 0.3;
+    adsr.parameters[YADSR::Sustain] = 0.6;
+    adsr.parameters[YADSR::ReleaseTime] = 0.6;
+    adsr.parameters[YADSR::AttackShape] = 0.4;
+    adsr.ComputeADSR();
+    auto& adsrPlace = Get<YControl>("adsrplace");
+    adsrPlace.SetClientLayoutControl(&adsrPlace.Create<YADSREditor>("Envelope.ADSR", &adsr, 0, true, true));
 }
 
 void Gallery::ConnectDialogs(const YString& folder) {

@@ -25,6 +25,7 @@ private:
     void ConnectValues();
     void ConnectDisplays();
     void ConnectGraphs();
+    void ConnectEditors();
     void ConnectDialogs(const YString& folder);
 
     YCheckBoxGroup channels_;

@@ -212,6 +212,29 @@ TEST(GalleryGraphs, ShowTheirGraphsWithLabelsInsideAtEverySize) {
     }
 }
 
+TEST(GalleryEditors, ShowTheValueEditorsFilledAtEverySize) {
+    for (const double size : {1.0, 2.0}) {
+        const YTest::TemporaryFolder folder;
+        YTest::Desktop desktop(YTest::BuiltInStyle("Default", size), {1920, 1080});
+        Gallery gallery(folder.Path());
+        desktop.Open(gallery);
+        YTabSet& pages = gallery.GetPages();
+        for (const char* name : {"Editors", "Colours"}) {
+            for (int page = 0; page < pages.GetTabCount(); ++page)
+                if (pages.GetTab(page).content->GetText() == name)
+                    pages.SetSelected(page);
+            desktop.Advance(50);
+            for (const char* id : {"envelope", "generator", "Envelope.ADSR", "color", "pick", "direction"}) {
+                const YControl* control = gallery.Find(id);
+                EXPECT_TRUE(!control || !control->IsVisibleOnScreen() || !control->GetPaintingBounds().IsEmpty()) << id;
+            }
+            if (const char* shots = std::getenv("TAVOLIN_SCREENSHOTS"))
+                desktop.Screenshot(gallery).SavePNG(
+                    CombinePath(shots, Format("gallery-{0}-{1}.png", YString(name).ToLower(), int(size * 100))));
+        }
+    }
+}
+
 TEST_F(GalleryTest, SurvivesDamagedState) {
     Gallery gallery(folder.Path());
     desktop.Open(gallery);
