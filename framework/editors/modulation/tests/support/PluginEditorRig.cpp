@@ -93,6 +93,14 @@ void PluginEditorRig::SetParameter(int index, double position) {
     effect_->setParameter(effect_, index, float(position));
 }
 
+void PluginEditorRig::Play(double tempo) {
+    transport = {.sampleRate = sampleRate_,
+                 .tempo = tempo,
+                 .numerator = 4,
+                 .denominator = 4,
+                 .flags = Vst2::kPlaying | Vst2::kPositionValid | Vst2::kTempoValid | Vst2::kBarValid};
+}
+
 int PluginEditorRig::FindParameter(const char* name) const {
     for (int index = 0; index < effect_->parameterCount; ++index) {
         char text[256] = {};
@@ -129,6 +137,8 @@ intptr_t PluginEditorRig::Host(Vst2::Effect* effect, Vst2::HostRequest request, 
     if (request == Vst2::HostRequest::GetVersion)
         return Vst2::kInterfaceVersion;
     if (auto* rig = effect ? static_cast<PluginEditorRig*>(effect->hostData) : nullptr) {
+        if (request == Vst2::HostRequest::GetTransport)
+            return rig->transport.tempo > 0 ? reinterpret_cast<intptr_t>(&rig->transport) : 0;
         rig->automations += request == Vst2::HostRequest::Automate;
         if (rig->onHostRequest)
             rig->onHostRequest(request, index);

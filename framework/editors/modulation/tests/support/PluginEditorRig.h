@@ -68,6 +68,10 @@ public:
 
     /// Set by the host's callback.
     int automations = 0;
+    /// What the host answers when the plug-in asks for its time; none while the tempo is 0.
+    Vst2::Transport transport{};
+    /// Sets a steady tempo, playing from the start.
+    void Play(double tempo);
     /// Sees every request of the plug-in to the host, with its index: automation, begin and end of an edit.
     std::function<void(Vst2::HostRequest request, int32_t index)> onHostRequest;
     YTest::Desktop desktop;

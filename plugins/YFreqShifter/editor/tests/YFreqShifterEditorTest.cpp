@@ -1,0 +1,34 @@
+#include "plugins/YFreqShifter/editor/YFreqShifterEditor.h"
+#include "editors/modulation/tests/support/PluginEditorRig.h"
+#include "editors/parameters/YPluginParameters.h"
+#include "plugins/YFreqShifter/YFrequencyShifterAudioEffectPlugin.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Shifter = YFrequencyShifterAudioEffectPlugin;
+
+TEST(FreqShifterEditor, SetFeedbackDelayKeepsTheSynchronisedDelay) {
+    EXPECT_EQ(kProduct.editor, &CreateYFreqShifterEditor);
+    YTest::PluginEditorRig rig(kProduct, 1, 44100);
+    rig.Open();
+    auto& effect = rig.GetEffect<Shifter>();
+    YControl* group = rig.Find<YPluginParameters>("MainPluginParameters").GetParameterControl(Shifter::kSync);
+    ASSERT_TRUE(group);
+    YCaptionButton* button = nullptr;
+    for (const auto& owned : group->GetOwnedObjects())
+        button = owned->name == "SetAsRate" ? owned.get() : button;
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->content->GetText(), "Set Feedback delay");
+
+    rig.Play(120);
+    effect.Parameter(Shifter::kSync).Set(1);
+    effect.NotifyChangedAndUpdate();
+    rig.Process(std::vector<float>(512));
+    button->itemEvent.Call();
+    // Half the period of a quarter note at 120 beats a minute.
+    EXPECT_NEAR(effect.Value(Shifter::kDelay), 0.25, 1e-9);
+}
+
+} // namespace
