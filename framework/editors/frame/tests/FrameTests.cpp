@@ -1,10 +1,16 @@
 // The frame around an editor, on an imaginary screen: what its buttons do to the sound and to the settings.
 
+#include "base/files/YFile.h"
 #include "base/module/YConfiguration.h"
+#include "editors/frame/YABCDEditor.h"
+#include "editors/frame/YSettingsWindow.h"
 #include "editors/frame/tests/support/FrameFixture.h"
 #include "gui/toolkit/buttons/YButton.h"
+#include "gui/toolkit/buttons/YCheckBox.h"
+#include "gui/toolkit/menus/YMenu.h"
 #include "gui/toolkit/values/YSelector.h"
 #include "gui/toolkit/values/YSwitcher.h"
+#include "gui/windowing/YClipboard.h"
 
 namespace {
 
@@ -42,6 +48,291 @@ TEST_F(FrameFixture, ButtonsChangeTheSoundAsTheHostWould) {
     desktop.Advance(60);
     EXPECT_EQ(plugin->GetUpsamplingFactor(), 2);
     EXPECT_NEAR(Render(), loud, 0.05f);
+}
+
+} // namespace
+
+namespace {
+
+constexpr double kLoud = 0.75;       // +12 dB
+constexpr double kQuiet = 0.25;      // -12 dB
+constexpr float kLoudGain = 3.981f;  // 10^(12/20)
+constexpr float kQuietGain = 0.251f; // 10^(-12/20)
+
+TEST_F(FrameFixture, BypassAndChannelModeChangeTheSoundAsTheHostWould) {
+    plugin->SetParameter(YTest::Gainer::kGain, kLoud);
+    EXPECT_NEAR(Render(), kLoudGain, 0.01f);
+
+    desktop.Click(CaptionButton("Bypass"));
+    desktop.Advance(60);
+    EXPECT_TRUE(plugin->options.bypass);
+    EXPECT_NEAR(Render(), 1.0f, 1e-6f);
+    desktop.Click(CaptionButton("Bypass"));
+    desktop.Advance(60);
+    EXPECT_NEAR(Render(), kLoudGain, 0.01f);
+
+    // What the host switches, the button shows.
+    plugin->options.bypass = true;
+    desktop.Advance(60);
+    EXPECT_TRUE(window->GetOwnedObjects()[3]->IsSwitched());
+    plugin->options.bypass = false;
+
+    desktop.Click(CaptionButton("ChannelMode"));
+    desktop.Advance(60);
+    ASSERT_TRUE(Frame().GetChannelModeMenu());
+    EXPECT_FALSE(Frame().GetChannelModeMenu()->GetItem(7).enabled) << "surround is not activated";
+    desktop.PressKey(YKey::Down);
+    desktop.PressKey(YKey::Return);
+    desktop.Advance(60);
+    EXPECT_EQ(plugin->options.channelMode, YChannelMode::Left);
+    const auto [left, right] = RenderBoth();
+    EXPECT_NEAR(left, kLoudGain, 0.01f);
+    EXPECT_NEAR(right, 1.0f, 1e-6f) << "the right channel goes around the effect";
+    EXPECT_EQ(window->GetOwnedObjects()[5]->content->GetText(), u"L"_y);
+
+    const std::vector<uint8_t> before = plugin->SaveState();
+    desktop.Click(CaptionButton("Panic"));
+    desktop.Advance(60);
+    EXPECT_EQ(plugin->SaveState(), before);
+    EXPECT_NEAR(RenderBoth().first, kLoudGain, 0.01f);
+}
+
+TEST_F(FrameFixture, SlotsSwitchTheSoundAndABReturns) {
+    plugin->SetParameter(YTest::Gainer::kGain, kLoud);
+    auto& slots = Get<YSelector>("presets");
+    const auto clickSlot = [&](int slot) {
+        desktop.Click(YTest::Desktop::At(slots, slots.GetItemRect(slot).Center()));
+        desktop.Advance(60);
+    };
+    clickSlot(1);
+    EXPECT_EQ(plugin->GetActiveSlot(), 1);
+    // Every slot starts with the settings of the first opening.
+    EXPECT_NEAR(Render(), 1.0f, 0.01f);
+    plugin->SetParameter(YTest::Gainer::kGain, kQuiet);
+    EXPECT_NEAR(Render(), kQuietGain, 0.01f);
+
+    clickSlot(0);
+    EXPECT_NEAR(Render(), kLoudGain, 0.01f);
+    Click("AH");
+    EXPECT_EQ(plugin->GetActiveSlot(), 1);
+    EXPECT_NEAR(Render(), kQuietGain, 0.01f);
+    EXPECT_EQ(slots.GetSelected(), 1);
+    clickSlot(1);
+    EXPECT_EQ(plugin->GetActiveSlot(), 1) << "the slot in use stays";
+
+    // A program change from the host moves the selector too.
+    plugin->ProcessProgramChange({}, 10);
+    desktop.Advance(60);
+    EXPECT_EQ(plugin->GetActiveSlot(), 2);
+    EXPECT_EQ(slots.GetSelected(), 2);
+}
+
+TEST_F(FrameFixture, CopyAndPasteMoveTheSettingsToAnotherInstance) {
+    plugin->SetParameter(YTest::Gainer::kGain, kLoud);
+    plugin->SetUpsamplingFactor(4);
+    Click("copy");
+
+    auto other = std::make_shared<YTavolinAudioEffectPlugin>(YTest::kGainer);
+    other->InitProcessing();
+    YEditorWindow otherWindow(*other, "Other");
+    desktop.Open(otherWindow);
+    desktop.Click(*otherWindow.Find("paste"));
+    desktop.Advance(60);
+    EXPECT_NEAR(other->GetParameter(YTest::Gainer::kGain), kLoud, 1e-9);
+    EXPECT_EQ(other->GetUpsamplingFactor(), 1) << "upsampling is no setting of a preset";
+
+    // Anything else on the clipboard leaves the settings alone.
+    YClipboard::SetText("<YAudioPluginSettings parametergain='-24'/>");
+    desktop.Click(*otherWindow.Find("paste"));
+    desktop.Advance(60);
+    EXPECT_NEAR(other->GetParameter(YTest::Gainer::kGain), kLoud, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+class Morphing : public FrameFixture {
+protected:
+    /// The gain of slots A to D, as positions.
+    static constexpr double kCornerGains[] = {0.25, 0.5, 0.75, 1.0};
+
+    Morphing() {
+        for (int slot = 3; slot >= 0; --slot) {
+            plugin->SelectSlot(slot);
+            plugin->SetParameter(YTest::Gainer::kGain, kCornerGains[slot]);
+            plugin->SetParameter(YTest::Gainer::kTone, 1 - kCornerGains[slot]);
+        }
+        desktop.Advance(60);
+    }
+
+    static YABCDEditor& FindMorphing() {
+        for (YControl* shown : YControl::GetWindows())
+            if (auto* morphing = dynamic_cast<YABCDEditor*>(shown))
+                return *morphing;
+        throw std::runtime_error("no morphing window");
+    }
+    double Gain() const { return plugin->GetParameter(YTest::Gainer::kGain); }
+};
+
+TEST_F(Morphing, BlendsTheFourSlotsAndCancelsBackToTheSettingsBefore) {
+    bool ran = false;
+    desktop.Queue([&] {
+        YABCDEditor& morphing = FindMorphing();
+        EXPECT_EQ(morphing.GetHandle(), (YPointF{0, 0})) << "on the corner of the slot in use";
+        EXPECT_NEAR(Gain(), kCornerGains[0], 1e-9);
+        for (const auto& [x, y] : {std::pair{0.5, 0.5}, {1.0, 0.25}, {0.2, 1.0}, {1.0, 1.0}}) {
+            morphing.MoveHandle({x, y});
+            const double a = kCornerGains[0], b = kCornerGains[1], c = kCornerGains[2], d = kCornerGains[3];
+            const double expected = (1 - x) * ((1 - y) * a + y * c) + x * ((1 - y) * b + y * d);
+            EXPECT_NEAR(Gain(), expected, 1e-6) << x << ", " << y;
+            EXPECT_NEAR(plugin->GetParameter(YTest::Gainer::kTone), 1 - expected, 1e-6);
+        }
+        EXPECT_NEAR(Render(), 15.85f, 0.05f) << "+24 dB at D";
+        morphing.MoveHandle({-3, 7});
+        EXPECT_EQ(morphing.GetHandle(), (YPointF{0, 1}));
+        desktop.PressKey(YKey::Escape);
+        ran = true;
+    });
+    Click("Morph");
+    EXPECT_TRUE(ran);
+    EXPECT_NEAR(Gain(), kCornerGains[0], 1e-9);
+    EXPECT_EQ(plugin->GetActiveSlot(), 0);
+}
+
+TEST_F(Morphing, TheHandleFollowsTheGrabPointWithoutAJump) {
+    desktop.Queue([&] {
+        YABCDEditor& morphing = FindMorphing();
+        morphing.MoveHandle({0.5, 0.5});
+        YControl& pad = *morphing.Find("Pad");
+        const YRect client = pad.GetClientRect();
+        const int span = client.Width() - 2 * 8 - 1;
+        const YPoint centre{client.left + 8 + span / 2, client.top + 8 + span / 2};
+        const YPoint grab = YTest::Desktop::At(pad, centre + YPoint{4, -3});
+        desktop.System().MoveMouse(grab);
+        desktop.System().Press(YTest::Screen::Button::Left);
+        EXPECT_NEAR(morphing.GetHandle().x, 0.5, 1.0 / span) << "a press on the handle does not move it";
+        desktop.System().MoveMouse(grab + YPoint{30, 0});
+        desktop.System().MoveMouse(grab + YPoint{40, 10});
+        desktop.System().Release(YTest::Screen::Button::Left);
+        EXPECT_NEAR(morphing.GetHandle().x, 0.5 + 40.0 / span, 1.0 / span);
+        EXPECT_NEAR(morphing.GetHandle().y, 0.5 + 10.0 / span, 1.0 / span);
+        desktop.Click(*morphing.Find("Ok"));
+    });
+    bool asked = false;
+    desktop.Queue([&] {
+        desktop.PressKey(YKey::Escape); // no to slot E
+        asked = true;
+    });
+    Click("Morph");
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(plugin->GetActiveSlot(), 0);
+    EXPECT_GT(Gain(), 0.5) << "the morphed settings stay live";
+}
+
+TEST_F(Morphing, OffersSlotEToKeepTheFourSlots) {
+    double morphed = 0;
+    desktop.Queue([&] {
+        FindMorphing().MoveHandle({0.5, 0.5});
+        morphed = Gain();
+        desktop.Click(*FindMorphing().Find("Ok"));
+    });
+    desktop.Queue([&] { desktop.PressKey(YKey::Return); }); // yes
+    Click("Morph");
+    EXPECT_EQ(plugin->GetActiveSlot(), 4);
+    EXPECT_EQ(Get<YSelector>("presets").GetSelected(), 4);
+    EXPECT_NEAR(Gain(), morphed, 1e-9);
+    plugin->SelectSlot(0);
+    EXPECT_NEAR(Gain(), kCornerGains[0], 1e-9) << "slot A is as it was";
+    plugin->SelectSlot(4);
+    EXPECT_NEAR(Gain(), morphed, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+class Settings : public FrameFixture {
+protected:
+    Settings() {
+        Frame().ShowSettingsWindow();
+        desktop.Advance(60);
+    }
+    YCheckBox& Box(const YString& id) const { return *Frame().GetSettingsWindow()->Find<YCheckBox>(id); }
+    /// The boxes of a panel without names, in their order.
+    std::vector<YCheckBox*> Choices(const YString& panel) const {
+        std::vector<YCheckBox*> boxes;
+        for (const auto& child : Frame().GetSettingsWindow()->Find(panel)->GetChildren())
+            if (auto* box = dynamic_cast<YCheckBox*>(child.get()))
+                boxes.push_back(box);
+        return boxes;
+    }
+    void Toggle(YCheckBox& box) {
+        desktop.Click(box);
+        desktop.Advance(60);
+    }
+};
+
+TEST_F(Settings, KeepTheInstancesChoicesInItsState) {
+    Toggle(*Choices("Channel")[5]);
+    EXPECT_EQ(plugin->options.channelMode, YChannelMode::MidSide);
+    EXPECT_EQ(window->GetOwnedObjects()[5]->content->GetText(), u"M+S"_y) << "the caption follows";
+    EXPECT_FALSE(Choices("Channel")[7]->IsEnabled()) << "surround is not activated";
+    Toggle(*Choices("Modulator")[4]);
+    EXPECT_EQ(plugin->maxLFOBlockSize, 1);
+    Toggle(Box("hqupsampling"));
+    EXPECT_FALSE(plugin->options.highQualityUpsampling);
+
+    YTavolinAudioEffectPlugin other(YTest::kGainer);
+    other.LoadState(plugin->SaveState());
+    EXPECT_EQ(other.options.channelMode, YChannelMode::MidSide);
+    EXPECT_EQ(other.maxLFOBlockSize, 1);
+    EXPECT_FALSE(other.options.highQualityUpsampling);
+}
+
+TEST_F(Settings, KeepTheSharedChoicesInTheConfigurationForEveryInstance) {
+    EXPECT_TRUE(Box("showconfirmations").IsChecked());
+    Toggle(Box("showconfirmations"));
+    EXPECT_FALSE(IsConfirmationEnabled());
+    Toggle(Box("TabletMode"));
+    EXPECT_TRUE(kTabletModeSwitch.Get());
+    EXPECT_TRUE(YControl::IsTabletMode());
+    Toggle(Box("TabletMode"));
+    EXPECT_FALSE(YControl::IsTabletMode());
+    EXPECT_FALSE(Box("enableonlinepresetexchange").IsChecked());
+    Toggle(Box("enableonlinepresetexchange"));
+    EXPECT_TRUE(kOnlinePresetExchangeSwitch.Get());
+
+    bool told = false;
+    desktop.Queue([&] {
+        told = true;
+        desktop.PressKey(YKey::Escape);
+    });
+    Toggle(Box("SurroundActivated"));
+    EXPECT_TRUE(told) << "a restart is needed";
+    EXPECT_TRUE(IsSurroundEnabled());
+    // The next opening offers the surround settings.
+    Frame().ShowSettingsWindow();
+    EXPECT_TRUE(Frame().GetSettingsWindow()->Find("SurroundSettings"));
+    EXPECT_TRUE(Choices("Channel")[7]->IsEnabled());
+}
+
+TEST_F(Settings, NeverLoseTheOtherSettingsOfAConfigurationThatCannotBeRead) {
+    const YString path = GetPluginConfigurationFileName();
+    SaveConfigurationDocument([](YXMLItem& configuration) { configuration.SetAttribute("Other", "kept"); });
+    YBytes damaged = YFile::Load(path);
+    damaged.resize(damaged.size() - 3);
+    YFile::Save(path, damaged);
+
+    bool told = false;
+    desktop.Queue([&] {
+        told = true;
+        desktop.PressKey(YKey::Escape);
+    });
+    Toggle(Box("showconfirmations"));
+    EXPECT_TRUE(told);
+    EXPECT_EQ(YFile::Load(path), damaged);
+    EXPECT_TRUE(Box("showconfirmations").IsChecked()) << "the box says what is stored";
 }
 
 } // namespace

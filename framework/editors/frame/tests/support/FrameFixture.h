@@ -93,8 +93,11 @@ protected:
         desktop.Click(Get(id));
         desktop.Advance(60);
     }
-    /// The first sample of a block of ones through the plug-in.
-    float Render();
+    /// The last samples of blocks of ones through the plug-in, left and right.
+    std::pair<float, float> RenderBoth();
+    float Render() { return RenderBoth().first; }
+    /// Where a caption button is shown.
+    YControl& CaptionButton(const YString& id) const;
 
     EditorModule module;
     Desktop desktop;
