@@ -36,6 +36,15 @@ function(tavolin_add_plugin name)
     target_link_libraries(${name} PRIVATE ${name}_code ${editor} editors)
     set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${TAVOLIN_PLUGIN_FOLDER})
 
+    # A plug-in's factory presets, written by tools/presets/factory_presets.py, go into its library.
+    set(presets ${PROJECT_SOURCE_DIR}/plugins/${name}/FactoryPresets.xml)
+    if(EXISTS ${presets})
+        tavolin_embed(${name} ${name}FactoryPresets ${presets})
+        set(registration ${PROJECT_BINARY_DIR}/generated/${name}FactoryPresets.cpp)
+        configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/FactoryPresets.cpp.in ${registration} @ONLY)
+        target_sources(${name} PRIVATE ${registration})
+    endif()
+
     set(entry ${PROJECT_SOURCE_DIR}/framework/entry)
     set(vst3 ${TAVOLIN_PLUGIN_FOLDER}/${name}.vst3)
     if(WIN32)

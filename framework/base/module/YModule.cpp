@@ -59,6 +59,10 @@ void YModule::Initialize() {
         if (globalResources_.IsEmpty() && YFile::Exists(sideFile))
             globalResources_.LoadFromFile(sideFile);
     });
+    GuardEntry("YLoadFactoryPresets", [this] {
+        if (!libraryState.factoryPresets.empty() && !globalResources_.HasResource("ypresets"))
+            globalResources_.AddResource("ypresets", libraryState.factoryPresets);
+    });
 }
 
 void YModule::DLLLoaded(YDynamicLibrary& library) {

@@ -67,6 +67,8 @@ struct YLibraryState {
     /// Null makes a plain `YModule`.
     std::unique_ptr<YModule> (*createModule)() = nullptr;
     YByteSpan resources, extraData;
+    /// The plug-in's factory presets, which the module offers as the resource "ypresets".
+    YByteSpan factoryPresets;
 };
 YLibraryState& GetLibraryState();
 

@@ -1,3 +1,4 @@
+#include "base/module/YModule.h"
 #include "presets/tests/PresetFixture.h"
 
 #include <set>
@@ -53,6 +54,25 @@ TEST_F(Presets, AreSavedCompressedWithNameAndExchangeIndexInSight) {
     }
     EXPECT_EQ(levels, (std::vector{1, 2, 9, 9, 4}));
     EXPECT_EQ(LoadPluginPresets(manager).size(), 3u);
+}
+
+TEST_F(Presets, ANewUserMeetsTheFactoryPresetsAndKeepsThem) {
+    constexpr std::string_view factory = R"(<x><preset name="Warm" level="1"/><Directory Name="More">
+        <preset name="Hidden" level="7"/></Directory><preset name="Bright" level="2"/></x>)";
+    YResourceContainer& resources = EnsureModule().GetGlobalResources();
+    resources.AddResource("ypresets", {reinterpret_cast<const uint8_t*>(factory.data()), factory.size()});
+    EXPECT_EQ(Summary(manager.LoadDocument()), "");
+    manager.offersFactoryPresets = true;
+    EXPECT_EQ(Summary(manager.LoadDocument()), "Warm Bright");
+    EXPECT_TRUE(manager.LoadRelativePreset(1));
+    EXPECT_EQ(level, 2);
+    EXPECT_FALSE(YFile::Exists(path));
+    // The first preset of the user's own goes beside them, and from then on the user's document counts.
+    level = 5;
+    EXPECT_TRUE(manager.AddPreset(Answer("Mine")));
+    EXPECT_EQ(Summary(manager.LoadDocument()), "Warm Bright Mine");
+    resources.Clear();
+    EXPECT_EQ(Summary(manager.LoadDocument()), "Warm Bright Mine");
 }
 
 TEST_F(Presets, WithoutANameStayPlain) {
