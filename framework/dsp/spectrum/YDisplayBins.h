@@ -12,7 +12,8 @@ public:
     std::span<const float> GetFrequencies() const { return frequencies_; }
 
     /// From the logarithms of fftSize / 2 magnitudes to those of the points. Where points are denser than bins they
-    /// are interpolated; elsewhere each takes the largest bin since the point before, so that no peak is lost.
+    /// are interpolated on a parabola through three bins, so that a tone shows at its level between two bins too;
+    /// elsewhere each takes the largest bin since the point before, so that no peak is lost.
     void Map(std::span<const float> bins, std::span<float> points) const;
 
 private:
