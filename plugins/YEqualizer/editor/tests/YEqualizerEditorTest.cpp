@@ -6,11 +6,14 @@
 #include "editors/graphs/YGraphEditor.h"
 #include "editors/modulation/tests/support/PluginEditorRig.h"
 #include "gui/controls/YPanel.h"
+#include "gui/toolkit/buttons/YButton.h"
 #include "plugins/YEqualizer/YEqualizerAudioEffectPlugin.h"
+#include "values/YReadOuts.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <numbers>
 
@@ -149,6 +152,138 @@ TEST_F(EqualizerEditor, LooksRightAtEverySize) {
         if (folder)
             sized.SavePicture(YString(folder) + u"/equalizer-"_y + YString::FromInteger(int(size * 100)) + u".png"_y);
     }
+}
+
+} // namespace
+
+namespace {
+
+/// |H(e^jw)| in dB of the cookbook's biquads and of the textbook one-pole sections, computed here on their own.
+double ClosedFormDecibels(BandPoint::Type type, double gain, double frequency, double q, double rate, double at) {
+    using enum BandPoint::Type;
+    const double w0 = 2 * std::numbers::pi * frequency / rate, w = 2 * std::numbers::pi * at / rate;
+    const std::complex<double> z1 = std::polar(1.0, -w), z2 = z1 * z1;
+    double b0 = 1, b1 = 0, b2 = 0, a0 = 1, a1 = 0, a2 = 0;
+    if (type == LowPass6 || type == HighPass6) {
+        const double pole = std::exp(-w0);
+        a1 = -pole;
+        if (type == LowPass6)
+            b0 = 1 - pole;
+        else
+            b0 = (1 + pole) / 2, b1 = -(1 + pole) / 2;
+    } else {
+        const double c = std::cos(w0), alpha = std::sin(w0) / (2 * q), a = std::pow(10.0, gain / 40);
+        const double root = 2 * std::sqrt(a) * alpha;
+        a0 = 1 + alpha, a1 = -2 * c, a2 = 1 - alpha;
+        switch (type) {
+        case Peak: b0 = 1 + alpha * a, b1 = -2 * c, b2 = 1 - alpha * a, a0 = 1 + alpha / a, a2 = 1 - alpha / a; break;
+        case LowShelf:
+            b0 = a * ((a + 1) - (a - 1) * c + root), b1 = 2 * a * ((a - 1) - (a + 1) * c),
+            b2 = a * ((a + 1) - (a - 1) * c - root), a0 = (a + 1) + (a - 1) * c + root,
+            a1 = -2 * ((a - 1) + (a + 1) * c), a2 = (a + 1) + (a - 1) * c - root;
+            break;
+        case HighShelf:
+            b0 = a * ((a + 1) + (a - 1) * c + root), b1 = -2 * a * ((a - 1) + (a + 1) * c),
+            b2 = a * ((a + 1) + (a - 1) * c - root), a0 = (a + 1) - (a - 1) * c + root,
+            a1 = 2 * ((a - 1) - (a + 1) * c), a2 = (a + 1) - (a - 1) * c - root;
+            break;
+        case LowPass: b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2; break;
+        case HighPass: b0 = (1 + c) / 2, b1 = -(1 + c), b2 = (1 + c) / 2; break;
+        case BandPass: b0 = alpha, b1 = 0, b2 = -alpha; break;
+        case Notch: b0 = 1, b1 = -2 * c, b2 = 1; break;
+        default: break;
+        }
+    }
+    return 20 * std::log10(std::abs((b0 + b1 * z1 + b2 * z2) / (a0 + a1 * z1 + a2 * z2)));
+}
+
+class EqualizerResponse : public testing::TestWithParam<double> {};
+
+TEST_P(EqualizerResponse, TheDrawnCurveIsTheResponseOfTheFiltersForEveryType) {
+    const double rate = GetParam();
+    YTest::PluginEditorRig rig(kProduct, 1, rate);
+    rig.Open();
+    YEqualizerEditorView& view = ViewOf(rig);
+    YGraphEditor& graph = view.GetGraphEditor();
+    YEqualizerEditorCore& core = view.GetCore();
+    for (int type = 0; type < BandPoint::kTypeCount; ++type) {
+        for (const int order : {0, 2}) {
+            const auto kind = BandPoint::Type(type);
+            if (order > 0 && !YAudioFilters::HasSlope(kind))
+                continue;
+            for (BandPoint& band : core.GetBands())
+                band.enabled = false;
+            BandPoint& band = core.GetBand(2);
+            band = {.x = std::log10(1000.0), .y = 9, .enabled = true, .width = 0.5, .type = kind, .order = order};
+            core.CommitAll();
+            const double gain = YAudioFilters::HasGain(kind) ? 9 : 0, q = WidthToQ(0.5);
+            for (int i = 0; i < 60; ++i) {
+                const double hertz = 20 * std::pow(1000.0, i / 59.0);
+                const double expected =
+                    std::clamp((order + 1) * ClosedFormDecibels(kind, gain, 1000, q, rate, hertz), -24.0, 24.0);
+                EXPECT_NEAR(view.GetResponseGraph().GetResponseAt(graph, std::log10(hertz)), expected, 0.05)
+                    << YAudioFilters::kFilterTypes[size_t(type)].storedName << " order " << order << " at " << hertz
+                    << " Hz";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTwoRates, EqualizerResponse, testing::Values(44100.0, 96000.0));
+
+TEST_F(EqualizerEditor, ResetAndInvertReachTheEffectAndTheHost) {
+    rig.Open();
+    YEqualizerEditorView& view = ViewOf(rig);
+    YEqualizerEditorCore& core = view.GetCore();
+    core.GetBand(1) = {.x = 2.5, .y = 6, .enabled = true};
+    core.GetBand(2) = {.x = 3, .y = 0, .enabled = true};
+    core.CommitAll();
+    view.InvertGains();
+    EXPECT_EQ(Effect().Equalizer().bands[1].y, -6);
+    EXPECT_FALSE(std::signbit(Effect().Equalizer().bands[2].y)); // 0 stays 0, never -0
+    view.InvertGains();
+    EXPECT_EQ(Effect().Equalizer().bands[1].y, 6);
+    requests.clear();
+    view.ResetBands();
+    EXPECT_EQ(Effect().Equalizer().bands, YEqualizerBase().bands);
+    EXPECT_GE(Count(Vst2::HostRequest::Automate, HostIndex(1, Field::kGain)), 1);
+}
+
+TEST_F(EqualizerEditor, AutoListenPlaysABandPassWhileTheButtonIsHeld) {
+    rig.Open();
+    YEqualizerEditorView& view = ViewOf(rig);
+    YGraphEditor& graph = Graph();
+    const YRect area = graph.GetGraphArea();
+    const YPoint empty = YTest::Desktop::At(graph, {area.left + area.Width() / 5, area.top + 10});
+
+    // Without the switch or Shift a press on empty ground does nothing.
+    rig.desktop.Click(empty);
+    EXPECT_FALSE(Effect().Equalizer().freeListening);
+
+    rig.desktop.MoveMouse(empty);
+    rig.desktop.System().SetModifiers(YButtons::Shift);
+    rig.desktop.System().Press(YTest::Desktop::Button::Left);
+    rig.desktop.System().SetModifiers(0);
+    ASSERT_TRUE(Effect().Equalizer().freeListening);
+    EXPECT_NEAR(std::log10(Effect().Equalizer().freeListening->frequency),
+                BandPoint::kXRange.FromPosition(graph.PixelToX(empty.x - graph.GetScreenPosition().x)), 1e-9);
+    EXPECT_GT(Effect().Equalizer().freeListening->width, 0.9);
+    // What the host hears is that band-pass alone.
+    const double band = view.GetCore().GetResponse().GetMagnitudeAt(Effect().Equalizer().freeListening->frequency);
+    EXPECT_NEAR(band, 0, 0.01);
+    rig.desktop.System().Release(YTest::Desktop::Button::Left);
+    EXPECT_FALSE(Effect().Equalizer().freeListening);
+
+    // With the switch, a held band plays alone while it is dragged.
+    rig.desktop.Click(rig.Find<YButton>("AutoListen"));
+    rig.Advance(60);
+    EXPECT_TRUE(Effect().Equalizer().listenMode);
+    const YPoint point = PointOf(view.GetBandGraph(), 3);
+    rig.desktop.MoveMouse(point);
+    rig.desktop.System().Press(YTest::Desktop::Button::Left);
+    EXPECT_EQ(Effect().Equalizer().selectedBand, 3);
+    rig.desktop.System().Release(YTest::Desktop::Button::Left);
+    EXPECT_EQ(Effect().Equalizer().selectedBand, -1);
 }
 
 } // namespace

@@ -1,0 +1,202 @@
+// The analyzer's display, toolbar and settings window, on an imaginary screen, with 1024 points as in the equalizer
+// and 4096 as in the analyzer.
+
+#include "base/xml/YStoreContext.h"
+#include "base/xml/YXMLItem.h"
+#include "editors/analyzer/YAnalyzerView.h"
+#include "editors/graphs/YGraphEditor.h"
+#include "gui/controls/YPanel.h"
+#include "gui/controls/layouts/YLayoutSide.h"
+#include "gui/toolkit/buttons/YButton.h"
+#include "gui/toolkit/buttons/YCheckBox.h"
+#include "gui/toolkit/tests/support/ControlRig.h"
+#include "gui/toolkit/values/YTracker.h"
+#include "gui/windowing/YClipboard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kRate = 48000;
+/// The analyzer's reading of a full-scale sine: its amplitude shared by the two halves of the spectrum.
+constexpr double kFullScale = -6.02;
+
+class AnalyzerView : public YTest::ControlRig, public testing::WithParamInterface<int> {
+protected:
+    AnalyzerView() : analyzer(GetParam()) {
+        analyzer.settings.normalize = false;
+        analyzer.settings.slope = 0;
+        analyzer.settings.smoothness = 0;
+        analyzer.settings.resolutionDecibels = -90;
+        analyzer.ApplySettings(kRate, true);
+        Fix(editor, {600, 300});
+        view = std::make_unique<YAnalyzerView>(editor, analyzer, YAnalyzerView::Options{});
+        view->AddGraphs();
+        view->AddToolbar(editor.AddLayout<YLayoutTop>());
+        Show();
+    }
+    ~AnalyzerView() override {
+        // The graphs must outlive the editor, which stores its state as its window closes.
+        window.CloseWindow();
+        view.reset();
+    }
+
+    /// A sine of that frequency and peak amplitude on both channels, for that long.
+    void Feed(double frequency, double amplitude, double seconds) {
+        std::vector<float> left(512), right(512);
+        for (int block = 0; block < int(seconds * kRate / 512); ++block) {
+            for (size_t i = 0; i < left.size(); ++i, ++sample_)
+                left[i] = right[i] = float(amplitude * std::sin(2 * std::numbers::pi * frequency * sample_ / kRate));
+            const float* channels[] = {left.data(), right.data()};
+            analyzer.Process(channels, 2, 512);
+        }
+    }
+    /// The display point of the loudest value, and that value in dB.
+    std::pair<int, double> Peak() {
+        view->Update();
+        const auto curve = view->GetDisplay().GetCurve(YSpectrumCombiner::Kind::Average, 0);
+        const auto loudest = std::ranges::max_element(curve);
+        return {int(loudest - curve.begin()), 20 * std::log10(*loudest)};
+    }
+    static double PointFrequency(int point, int count) { return 20 * std::pow(1000.0, (point + 0.5) / count); }
+
+    YSpectralAnalyzerAdvanced analyzer;
+    YGraphEditor& editor = Add<YGraphEditor>("Graph");
+    std::unique_ptr<YAnalyzerView> view;
+    int64_t sample_ = 0;
+};
+
+TEST_P(AnalyzerView, ShowsASineAtItsFrequencyAndLevel) {
+    Feed(1000, 0.5, 1);
+    const auto [point, level] = Peak();
+    const int count = analyzer.GetPointCount();
+    // Within one display point of 1 kHz, and at its level between bins too.
+    EXPECT_LE(std::abs(std::log10(PointFrequency(point, count) / 1000)), 3.0 / count);
+    EXPECT_NEAR(level, kFullScale + 20 * std::log10(0.5), 0.5);
+    // And so the curve graph draws it: highest at that column.
+    const auto heights = view->GetCurveGraph(YSpectrumCombiner::Kind::Average, 0).GetHeights();
+    EXPECT_EQ(std::ranges::max_element(heights) - heights.begin(), point);
+}
+
+TEST_P(AnalyzerView, TheSonogramScrollsAsSpectraArrive) {
+    // Alone, without the curve and its strip over it.
+    view->GetSettings().settings.sonogramEnabled = true;
+    view->GetSettings().settings.enabled = false;
+    view->GetSettings().Apply(true);
+    Advance(50); // sized at its first paint
+    const int before = view->GetSonogramGraph().GetRowCount();
+    Feed(1000, 0.5, 0.5);
+    view->Update();
+    const int rows = view->GetSonogramGraph().GetRowCount() - before;
+    EXPECT_GT(rows, 10);
+    // The newest row, at the bottom, is bright at 1 kHz and dark far from it.
+    Advance(50);
+    const YRect area = editor.GetGraphArea();
+    const double at = std::log10(1000.0 / 20) / 3;
+    const int x = int(std::lround(editor.ToPixelX(at)));
+    const YColor hot = GetPixel(At(editor, {x, area.bottom})),
+                 cold = GetPixel(At(editor, {area.left + 3, area.bottom}));
+    EXPECT_GT(hot.Red() + hot.Green() + hot.Blue(), cold.Red() + cold.Green() + cold.Blue() + 100);
+}
+
+TEST_P(AnalyzerView, TheToolbarSwitchesTheAnalyzer) {
+    ASSERT_TRUE(view->FindToolbarButton("Analyzer"));
+    Click(*view->FindToolbarButton("Analyzer"));
+    Advance(60);
+    EXPECT_FALSE(analyzer.settings.enabled);
+    EXPECT_FALSE(view->GetCurveGraph(YSpectrumCombiner::Kind::Average, 0).IsVisible());
+    Click(*view->FindToolbarButton("Pre"));
+    Advance(60);
+    EXPECT_TRUE(analyzer.settings.pre);
+    EXPECT_TRUE(analyzer.IsBeforeEffect());
+}
+
+TEST_P(AnalyzerView, ACopiedSpectrumPastesAsTheComparison) {
+    Feed(1000, 0.5, 1);
+    view->Update();
+    ASSERT_TRUE(view->GetSettings().CopyComparison());
+    YSpectralAnalyzerAdvanced other(GetParam());
+    YAnalyzerSettingsCopy otherSettings(other);
+    otherSettings.PasteComparison();
+    EXPECT_TRUE(other.settings.comparison.enabled);
+    const auto& pasted = other.settings.comparisonCurve;
+    const auto loudest = std::ranges::max_element(pasted);
+    EXPECT_NEAR(PointFrequency(int(loudest - pasted.begin()), int(pasted.size())), 1000, 1000 * 0.01);
+
+    YClipboard::SetText(u"nothing"_y);
+    const std::vector<float> before = otherSettings.settings.comparisonCurve;
+    EXPECT_THROW(otherSettings.PasteComparison(), YException);
+    EXPECT_EQ(other.settings.comparisonCurve, before);
+}
+
+TEST_P(AnalyzerView, APresetOutsideTheRangesLoadsClamped) {
+    YXMLItem preset;
+    preset.LoadFromString(R"(<preset OverlapPow="40" FFTSizePow="99" ResolutiondB="5"/>)");
+    view->GetSettings().LoadFromPreset(preset);
+    EXPECT_EQ(analyzer.settings.overlapPow, YSpectralAnalyzerSettings::kOverlapPowRange.maximum);
+    EXPECT_EQ(analyzer.settings.fftSizePow, YSpectralAnalyzerSettings::kFFTSizePowRange.maximum);
+    EXPECT_EQ(analyzer.settings.resolutionDecibels, YSpectralAnalyzerSettings::kResolutionRange.maximum);
+}
+
+TEST_P(AnalyzerView, EverySettingOfTheWindowReachesTheAnalyzerAndItsState) {
+    struct Case {
+        const char* id;
+        std::function<bool(const YSpectralAnalyzerSettings&)> changed;
+    };
+    const YSpectralAnalyzerSettings defaults = analyzer.settings;
+    const Case cases[] = {
+        {"Alpha", [&](const auto& s) { return s.alpha != defaults.alpha; }},
+        {"Averaging", [&](const auto& s) { return s.averageLength != defaults.averageLength; }},
+        {"Smoothness", [&](const auto& s) { return s.smoothness != defaults.smoothness; }},
+        {"Slope", [&](const auto& s) { return s.slope != defaults.slope; }},
+        {"Deharmonize", [&](const auto& s) { return s.deharmonize != defaults.deharmonize; }},
+        {"Decay", [&](const auto& s) { return s.decay != defaults.decay; }},
+        {"Gain", [&](const auto& s) { return s.gain != defaults.gain; }},
+        {"Resolution", [&](const auto& s) { return s.resolutionDecibels != defaults.resolutionDecibels; }},
+        {"TimeResolution", [&](const auto& s) { return s.timeResolution != defaults.timeResolution; }},
+        {"PeakDetection", [&](const auto& s) { return s.peakDetection != defaults.peakDetection; }},
+        {"PeakThreshold", [&](const auto& s) { return s.peakDetectionThreshold != defaults.peakDetectionThreshold; }},
+        {"Overlap", [&](const auto& s) { return s.overlapPow != defaults.overlapPow; }},
+        {"FFTSize", [&](const auto& s) { return s.fftSizePow != defaults.fftSizePow; }},
+        {"SonogramAlpha", [&](const auto& s) { return s.sonogramAlpha != defaults.sonogramAlpha; }},
+        {"Depth", [&](const auto& s) { return s.prefilteringDepth != defaults.prefilteringDepth; }},
+    };
+    for (const Case& test : cases) {
+        YAnalyzerSettingsWindow window(&this->window, view->GetSettings(), {.full = true});
+        auto* tracker = window.Find<YTracker>(test.id);
+        ASSERT_TRUE(tracker) << test.id;
+        tracker->Step(tracker->GetValue()->GetPosition() > 0.5 ? -3 : 3);
+        Advance(20);
+        EXPECT_TRUE(test.changed(analyzer.settings)) << test.id;
+
+        // Kept in the state, and read back.
+        YXMLItem state("Analyzer");
+        YStoreContext saving = YStoreContext::Storing(state);
+        analyzer.StoreSettings(saving);
+        YSpectralAnalyzerAdvanced reloaded(GetParam());
+        YStoreContext loading = YStoreContext::Loading(state);
+        reloaded.StoreSettings(loading);
+        EXPECT_TRUE(test.changed(reloaded.settings)) << test.id;
+    }
+    // The switches and boxes too.
+    YAnalyzerSettingsWindow window(&this->window, view->GetSettings(), {.full = true});
+    window.Find<YCheckBox>("SuperResolution")->SetChecked(true);
+    window.Find<YCheckBox>("SuperResolution")->FireChangeEvent();
+    Advance(20);
+    EXPECT_TRUE(analyzer.settings.superResolution);
+}
+
+TEST_P(AnalyzerView, HidesTheGroupOfACurveThatIsOff) {
+    YAnalyzerSettingsWindow window(&this->window, view->GetSettings(), {.full = true});
+    EXPECT_TRUE(window.GetGraphGroup(0)->IsVisible());
+    EXPECT_FALSE(window.GetGraphGroup(2)->IsVisible());
+    view->GetSettings().settings.graphs[2].enabled = true;
+    window.UpdateControlStates();
+    EXPECT_TRUE(window.GetGraphGroup(2)->IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(InBothSizes, AnalyzerView, testing::Values(1024, 4096));
+
+} // namespace
