@@ -179,8 +179,8 @@ void YEnvelopeEditor::Restore() {
         envelope_.Assign(saved_);
     }
     graph_->SetEnvelope(&envelope_); // ends a drag that the cancel cut short
-    graph_->PostChange();
-    // At once: a dialog that has closed goes before posted events reach it.
+    // At once: the dialog goes, with its graph's events, before posted ones would arrive.
+    graph_->CallChange();
     FireChangeEventNow();
     editor_->Invalidate();
 }

@@ -217,6 +217,12 @@ void YEnvelopeGraph::PostChange() {
     parameterChangeEvent.Post({this});
 }
 
+void YEnvelopeGraph::CallChange() {
+    changePending_ = false;
+    changeEvent.Call({this});
+    parameterChangeEvent.Call({this});
+}
+
 void YEnvelopeGraph::NotifyChange() {
     if (notifyImmediately)
         PostChange();

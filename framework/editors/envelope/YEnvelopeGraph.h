@@ -88,6 +88,8 @@ public:
     void NotifyChange();
     /// Posts both events now.
     void PostChange();
+    /// Calls both events' handlers at once, for an owner that is about to go.
+    void CallChange();
     /// Opens the point menu for points of the envelope, by index; `allPoints` says that no object was under the mouse.
     void ShowMenu(YGraphEditor& editor, YPoint mouse, std::vector<int> points, bool allPoints);
     /// Installs integer axes for the envelope's unit overrides, or takes them away.
