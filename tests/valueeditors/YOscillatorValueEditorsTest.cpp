@@ -1,0 +1,96 @@
+#include "editors/generator/YSignalGeneratorEditor.h"
+#include "editors/generator/YSignalGeneratorViewer.h"
+#include "gui/controls/YWindow.h"
+#include "gui/controls/layouts/YLayoutSide.h"
+#include "gui/controls/tests/support/Desktop.h"
+#include "gui/toolkit/buttons/YButton.h"
+#include "gui/toolkit/values/YControlValue.h"
+#include "plugins/YOscillator/YOscillatorAudioEffectPlugin.h"
+#include "tests/valueeditors/Vst2Instance.h"
+
+#include <cstdio>
+#include <ctime>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Oscillator = YOscillatorAudioEffectPlugin;
+
+/// The framework's generator editor over the oscillator's own generator, as its editor places it.
+class OscillatorShape : public testing::Test {
+protected:
+    OscillatorShape() {
+        Oscillator& effect = plugin.GetEffect<Oscillator>();
+        editor = &window.AddLayout<YLayoutHorizontal>().Create<YSignalGeneratorEditor>("Shape", &effect.GetGenerator());
+        editor->changeEvent.Add(&window, [&effect] { effect.NotifyChangedAndUpdate(); });
+        editor->minimumClientSize = {500, 300};
+        desktop.Open(window);
+        desktop.Advance(20);
+    }
+    /// Two quiet cycles, to let a new table in.
+    std::vector<float> Listen() { return plugin.Process(silence, 8); }
+
+    YTest::Desktop desktop;
+    YTest::Vst2Instance plugin;
+    YWindow window{nullptr, "Oscillator"};
+    YSignalGeneratorEditor* editor = nullptr;
+    const std::vector<float> silence = std::vector<float>(YTest::Vst2Instance::kBlockLength);
+};
+
+TEST_F(OscillatorShape, TheMouseAndTheMenuChangeTheSoundWhichTheStateKeeps) {
+    const std::vector<float> sine = Listen();
+
+    // The signal type menu, from the viewer's right button, and a choice in it by keys.
+    desktop.Queue([&] {
+        for (int step = 0; step <= 12; ++step)
+            desktop.PressKey(YKey::Down);
+        desktop.PressKey(YKey::Return);
+    });
+    desktop.Click(desktop.At(editor->GetViewer()), YTest::Desktop::Button::Right);
+    desktop.Advance(20);
+    YSignalGenerator& generator = plugin.GetEffect<Oscillator>().GetGenerator();
+    EXPECT_NE(generator.shape, YWaveShapes::Sine);
+    const std::vector<float> chosen = Listen();
+    EXPECT_NE(chosen, sine);
+
+    // A drag along the smoothness slider.
+    YControl& smoothness = *editor->Find("Smoothness");
+    desktop.Drag(smoothness, {smoothness.GetWidth() / 3, 0});
+    desktop.Advance(20);
+    EXPECT_GT(generator.smoothness, 0);
+    const std::vector<float> smoothed = Listen();
+    EXPECT_NE(smoothed, chosen);
+
+    YTest::Vst2Instance reloaded, again;
+    reloaded.SetChunk(plugin.GetChunk());
+    again.SetChunk(reloaded.GetChunk());
+    EXPECT_EQ(reloaded.GetChunk(), plugin.GetChunk());
+    EXPECT_NEAR(reloaded.GetEffect<Oscillator>().GetGenerator().shape, generator.shape, 1e-6);
+    EXPECT_NEAR(reloaded.GetEffect<Oscillator>().GetGenerator().smoothness, generator.smoothness, 1e-6);
+    EXPECT_EQ(reloaded.Process(silence, 8), again.Process(silence, 8)) << "a reloaded state sounds the same";
+    YTest::Vst2Instance fresh;
+    EXPECT_NE(reloaded.Process(silence, 8), fresh.Process(silence, 8));
+}
+
+TEST_F(OscillatorShape, TheHarmonicsModeSoundsItsBars) {
+    const std::vector<float> sine = Listen();
+    editor->OnModeButton(YSignalGenerator::Mode::Harmonics);
+    editor->OnRandomize(false);
+    desktop.Advance(20);
+    EXPECT_EQ(plugin.GetEffect<Oscillator>().GetGenerator().mode, YSignalGenerator::Mode::Harmonics);
+    EXPECT_NE(Listen(), sine);
+}
+
+TEST_F(OscillatorShape, TheEditorIdlesCheaply) {
+    // Nothing moves in an idle generator editor: two seconds of its timers and paints cost less than half a percent
+    // of a core.
+    const std::clock_t cpu = std::clock();
+    desktop.Advance(2000);
+    const double share = double(std::clock() - cpu) / CLOCKS_PER_SEC / 2.0;
+    std::printf("An idle generator editor takes %.4f%% of a core.\n", share * 100);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LT(share, 0.005);
+#endif
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "editors/envelope/YEnvelopeEditor.h"
+#include "editors/graphs/YGraphEditor.h"
+#include "gui/controls/tests/support/Desktop.h"
+#include "plugins/YWaveShaper/YWaveShaperAudioEffectPlugin.h"
+#include "tests/valueeditors/Vst2Instance.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Shaper = YWaveShaperAudioEffectPlugin;
+
+/// The shaper's curve in the framework's envelope dialog, as its editor's owner would open it: over the effect's own
+/// envelope, under its lock, telling the effect after every edit.
+class WaveShaperCurve : public testing::Test {
+protected:
+    WaveShaperCurve() {
+        Shaper& effect = plugin.GetEffect<Shaper>();
+        effect.Parameter(Shaper::kDepth).Set(1);
+        effect.NotifyChangedAndUpdate();
+        plugin.Process(ramp); // the depth glides there
+        before = plugin.Process(ramp);
+        chunkBefore = plugin.GetChunk();
+    }
+
+    /// Opens the dialog, bends the curve with a double click above its middle, and closes the dialog with `result`.
+    YModalValue EditAndClose(YModalValue result, const std::function<void()>& meanwhile = {}) {
+        Shaper& effect = plugin.GetEffect<Shaper>();
+        YEnvelopeEditor dialog(nullptr, "shapeeditor", "Shape", effect.Shape(), &effect.Lock());
+        dialog.GetGraph().parameterChangeEvent.Add(&dialog, [&effect] { effect.NotifyChangedAndUpdate(); });
+        desktop.Queue([&] {
+            desktop.Advance(20);
+            YEnvelopeGraph& graph = dialog.GetGraph();
+            YGraphEditor& editor = dialog.GetGraphEditor();
+            desktop.DoubleClick(editor.GetScreenPosition() +
+                                YPoint{int(graph.ToPixelX(0.3)), int(graph.ToPixelY(0.7))});
+            desktop.Advance(20);
+            if (meanwhile)
+                meanwhile();
+            dialog.EndModal(result);
+        });
+        return dialog.ShowModal(nullptr);
+    }
+
+    YTest::Desktop desktop;
+    YTest::Vst2Instance plugin;
+    const std::vector<float> ramp = YTest::MakeRamp();
+    std::vector<float> before;
+    std::vector<uint8_t> chunkBefore;
+};
+
+TEST_F(WaveShaperCurve, AnEditIsHeardSavedAndReloadedIdentically) {
+    EditAndClose(YModalValue::Ok, [&] {
+        EXPECT_EQ(plugin.GetEffect<Shaper>().Shape().GetCount(), 3);
+        EXPECT_NE(plugin.Process(ramp), before) << "the edit sounds while the dialog is open";
+    });
+    const std::vector<float> after = plugin.Process(ramp);
+    EXPECT_NE(after, before);
+
+    // The state keeps six digits of each value, so the reloaded curve is the stored one, and stays so.
+    YTest::Vst2Instance reloaded, again;
+    reloaded.SetChunk(plugin.GetChunk());
+    EXPECT_EQ(reloaded.GetChunk(), plugin.GetChunk());
+    again.SetChunk(reloaded.GetChunk());
+    EXPECT_EQ(again.GetEffect<Shaper>().Shape(), reloaded.GetEffect<Shaper>().Shape());
+    reloaded.Process(ramp);
+    again.Process(ramp);
+    const std::vector<float> heard = reloaded.Process(ramp);
+    EXPECT_EQ(again.Process(ramp), heard);
+    for (size_t index = 0; index < heard.size(); ++index)
+        ASSERT_NEAR(heard[index], after[index], 1e-5) << index;
+}
+
+TEST_F(WaveShaperCurve, CancelRestoresTheSoundAndTheStateExactly) {
+    EditAndClose(YModalValue::Cancel);
+    EXPECT_EQ(plugin.Process(ramp), before);
+    EXPECT_EQ(plugin.GetChunk(), chunkBefore);
+}
+
+TEST_F(WaveShaperCurve, TheHostMayLoadAStateInTheMiddleOfADrag) {
+    Shaper& effect = plugin.GetEffect<Shaper>();
+    YEnvelopeEditor dialog(nullptr, "shapeeditor", "Shape", effect.Shape(), &effect.Lock());
+    dialog.GetGraph().parameterChangeEvent.Add(&dialog, [&effect] { effect.NotifyChangedAndUpdate(); });
+    desktop.Queue([&] {
+        desktop.Advance(20);
+        YEnvelopeGraph& graph = dialog.GetGraph();
+        const YPoint end =
+            dialog.GetGraphEditor().GetScreenPosition() + YPoint{int(graph.ToPixelX(1)), int(graph.ToPixelY(1))};
+        desktop.MoveMouse(end);
+        desktop.System().Press(YTest::Desktop::Button::Left);
+        desktop.MoveMouse(end + YPoint{-10, 20});
+        YTest::Vst2Instance other;
+        {
+            const YMutexLocker lock(other.GetEffect<Shaper>().Lock());
+            other.GetEffect<Shaper>().Shape().points.resize(1);
+        }
+        plugin.SetChunk(other.GetChunk());
+        desktop.MoveMouse(end + YPoint{-30, 40});
+        desktop.System().Release(YTest::Desktop::Button::Left);
+        desktop.Advance(20);
+        dialog.EndModal(YModalValue::Ok);
+    });
+    dialog.ShowModal(nullptr);
+    plugin.Process(ramp);
+    EXPECT_GE(effect.Shape().GetCount(), 1);
+}
+
+} // namespace
