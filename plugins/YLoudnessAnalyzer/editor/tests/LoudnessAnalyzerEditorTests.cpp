@@ -13,9 +13,11 @@
 #include "tests/support/Signals.h"
 #include "values/YValueNumber.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -142,6 +144,29 @@ TEST_F(LoudnessAnalyzerEditor, AClickOnAReadOutResetsTheMeasurements) {
     editor.Update();
     EXPECT_EQ(Text(kIntegrated), "silence");
     EXPECT_EQ(editor.GetPeakRow(false).GetValueText(0), "silence");
+}
+
+// The host plays and loads states on its own thread while the editor shows them, and then closes it.
+TEST_F(LoudnessAnalyzerEditor, TheHostsThreadTouchesNoControl) {
+    YXMLItem state = rig.Save();
+    std::atomic<bool> stop = false;
+    std::thread host([&] {
+        const YTest::Audio tone(2, YTest::Sine(1000, 0.1, 4800));
+        for (int round = 0; !stop; ++round) {
+            state.SetAttribute("Mode", YString::FromInteger(round % 3));
+            state.SetAttribute("Offset", YString::FromInteger(round % 7 - 3));
+            rig.Load(state);
+            rig.Process(tone);
+        }
+    });
+    for (int update = 0; update < 50; ++update) {
+        editor.Update();
+        desktop.Advance(5);
+    }
+    window.DeleteChildren();
+    stop = true;
+    host.join();
+    EXPECT_FALSE(effect.meters.Get()) << "closed with the editor";
 }
 
 class LoudnessAnalyzerEditorEnlarged : public LoudnessAnalyzerEditor {

@@ -9,8 +9,10 @@
 #include "plugin/tests/support/PluginRig.h"
 #include "plugins/YNotepad/editor/YNotepadField.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -84,6 +86,24 @@ TEST_F(NotepadEditor, TheFontFollowsItsParameterAndTheKeyboardTypes) {
     desktop.Advance(10);
     EXPECT_EQ(Stored(), "Hi ") << "capitals after the start only";
     Keep(desktop.Screenshot(*window), "notepad-100");
+}
+
+// A host that saves on its own thread all the while keeps every character typed.
+TEST_F(NotepadEditor, AHostThatSavesWhileTheUserTypesLosesNothing) {
+    std::atomic<bool> stop = false;
+    std::atomic<int> saves = 0;
+    std::thread host([&] {
+        while (!stop) {
+            rig.Save();
+            ++saves;
+        }
+    });
+    desktop.Type(u"Outro: fade over eight bars"_y);
+    while (saves < 3)
+        std::this_thread::yield();
+    stop = true;
+    host.join();
+    EXPECT_EQ(Stored(), "Outro: fade over eight bars");
 }
 
 class NotepadEditorEnlarged : public NotepadEditor {
