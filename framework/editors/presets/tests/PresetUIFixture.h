@@ -110,6 +110,9 @@ protected:
     /// The next message is noted, and closed with that button.
     void Answer(const YString& button) {
         desktop.Queue([this, button] {
+            // A window that is closing may still be on top for a step.
+            if (!Top().Find<YStatic>("Info"))
+                return Answer(button);
             messages.push_back(Get<YStatic>("Info").GetContent()->GetText());
             desktop.Click(Get(button));
         });
