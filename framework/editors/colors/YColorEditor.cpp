@@ -4,6 +4,7 @@
 #include "base/text/YTranslation.h"
 #include "base/xml/YXMLItem.h"
 #include "editors/colors/YColorButton.h"
+#include "editors/presets/YPresetBar.h"
 #include "gui/controls/content/YStatic.h"
 #include "gui/controls/layouts/YLayoutGrid.h"
 #include "gui/controls/layouts/YLayoutSide.h"
@@ -11,6 +12,7 @@
 #include "gui/toolkit/edits/YEdit.h"
 #include "gui/toolkit/values/YTracker.h"
 #include "gui/windowing/YClipboard.h"
+#include "presets/YPresetTree.h"
 
 namespace {
 
@@ -54,6 +56,16 @@ YColorEditor::YColorEditor(YControl* parent, const YString& id, YValueCell<YColo
                                  "has copied.");
     paste.itemEvent.Add(this, [this] { PasteColor(); });
 
+    // In the preset lists a colour is a swatch of itself.
+    CreatePresetBar(*this, presets_, {.rows = [this](const YXMLItem& preset, YContent& content) {
+        const YXMLItem data = YPresetTree::CopyPresetData(preset);
+        const YString* text = data.FindAttribute(kPresetKey);
+        if (!text)
+            return SetPresetCaption(preset, content);
+        auto swatch = std::make_shared<YBitmap>(YSize{ScaleX(48), ScaleY(24)}, YColor::FromHexString(*text));
+        content = YContent::FromImage(swatch);
+        return true;
+    }});
     BuildPalette();
     field_ = &AddLayout<YLayoutLeft>().Create<YColorEditorField>("field");
     field_->changeEvent.Add(this, [this] { OnFieldChange(); });

@@ -87,6 +87,16 @@ TEST_F(ColorEditors, AColorCopiedInOneEditorPastesIntoAnotherWithItsAlpha) {
     EXPECT_EQ(target.GetColor(), YColor::FromRGB(12, 34, 56, 78));
 }
 
+TEST_F(ColorEditors, AColorPresetOfOneEditorLoadsInAnother) {
+    auto& source = Add<YColorEditor>("source", YColor::FromRGB(200, 100, 50, 25));
+    auto& target = Add<YColorEditor>("target");
+    Show();
+    ASSERT_TRUE(source.GetPresetManager().AddPreset(nullptr)) << "a colour is its own picture, and takes no name";
+    ASSERT_TRUE(target.GetPresetManager().LoadPresetAt(0));
+    EXPECT_EQ(target.GetColor(), YColor::FromRGB(200, 100, 50, 25));
+    EXPECT_EQ(target.Find<YEdit>("hex")->GetText(), "C8643219");
+}
+
 TEST_F(ColorEditors, ASelectButtonPreviewsAndRestoresOnCancel) {
     YColor& shown = Variable(YColor::FromRGB(10, 20, 30));
     auto& button = Add<YColorSelectButton>("swatch", &shown);
