@@ -27,6 +27,18 @@ constexpr YLoudnessBarItem::Scale kScales[] = {YLoudnessBarItem::kEBU9, YLoudnes
                                                YLoudnessBarItem::kEBU27};
 constexpr int kScaleSteps[] = {3, 6, 9};
 constexpr int kMargin = 4;
+
+constexpr const char* kPanelHelp =
+    "<name>Loudness analyzer</name> measures the peaks of each channel and the loudness of all of them together, "
+    "after ITU-R BS.1770 and EBU R128, in LU above the reference level of -23 LUFS. Each bar reads out its value at "
+    "its right: click a read-out to reset every meter, or hold Ctrl to reset that one alone.";
+constexpr const char* kRowHelps[] = {
+    "<name>Momentary</name> loudness is measured over the last 0.4 seconds. The marker stands at its highest value.",
+    "<name>Short-term</name> loudness is measured over the last 3 seconds. The marker stands at its highest value.",
+    "<name>Integrated</name> loudness is that of everything since the last reset, with the quiet passages gated "
+    "out, as EBU R128 asks for the loudness of a whole programme.",
+    "<name>Range</name> shows how far the loudness of the programme varies, after EBU Tech 3342: the band runs from "
+    "the quieter to the louder end of its 3-second loudness, and the read-out is its width in LU."};
 constexpr YSize kSpacer{8, 8};
 
 } // namespace
@@ -39,6 +51,7 @@ void CreateYLoudnessAnalyzerEditor(YEditorWindow& window, YContainer& client) {
 YLoudnessAnalyzerMeters::YLoudnessAnalyzerMeters(YControl* parent, Effect& effect)
     : YMeterPanel(parent, "Meters", effect, Orientation::Rows), effect_(effect),
       meters_(OpenMetersFor(*this, effect.meters)) {
+    SetHelp(kPanelHelp);
     AddLayout<YLayoutOccupyBorder>(kMargin, kMargin, kMargin, kMargin);
     AddControls(AddLayout<YLayoutBottom>());
     YLayout& column = AddLayout<YLayoutVertical>();
@@ -46,6 +59,9 @@ YLoudnessAnalyzerMeters::YLoudnessAnalyzerMeters(YControl* parent, Effect& effec
     YMeterAxis& decibels = column.Create<YMeterAxis>("dB", *this, YMeterAxis::MakeDecibelScale());
     peaks_[0] = &AddItem<YLevelMeterItem>(column, "Peak", meters_.peaks.samplePeak);
     peaks_[1] = &AddItem<YLevelMeterItem>(column, "True peak", meters_.peaks.truePeak);
+    peaks_[0]->SetHelp(u"<name>Peak</name> shows the largest sample of each channel, in dB."_y);
+    peaks_[1]->SetHelp(u"<name>True peak</name> shows the largest value of each channel between its samples too, "
+                       u"found at four times 48 kHz after ITU-R BS.1770. It tells whether a converter may clip."_y);
     decibels.AlignWith(peaks_[0]->GetBar(0));
     column.Create<YSpacer>("Spacer", kSpacer);
 
@@ -62,6 +78,7 @@ YLoudnessAnalyzerMeters::YLoudnessAnalyzerMeters(YControl* parent, Effect& effec
         } else {
             loudness_[row] = &AddItem<YLoudnessRangeMeterItem>(column, kRowNames[row], meters_.range);
         }
+        loudness_[row]->SetHelp(kRowHelps[row]);
         for (YMeterAxis* scale : scales_[row])
             scale->AlignWith(loudness_[row]->GetBar(0));
         column.Create<YSpacer>("Spacer", kSpacer);

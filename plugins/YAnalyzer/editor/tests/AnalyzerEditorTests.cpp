@@ -64,6 +64,19 @@ TEST_F(AnalyzerEditor, ShowsTheSpectrumWithItsToolbarBesideThePeakAndLoudness) {
     EXPECT_EQ(meters.GetPeak().GetValueText(), YLevelMeterItem::FormatLevel(meters.GetMeters().peak.GetReadOut()));
 }
 
+TEST_F(AnalyzerEditor, CopiesItsSpectrumAndPastesItAsTheComparison) {
+    Play(1000, 0.5);
+    desktop.Click(*view.FindToolbarButton("Copy"));
+    Play(200, 0.5);
+    desktop.Click(*view.FindToolbarButton("Paste"));
+    desktop.Advance(100);
+    EXPECT_TRUE(effect.Analyzer().settings.comparison.enabled);
+    const auto comparison = view.GetComparisonGraph().GetHeights();
+    ASSERT_FALSE(comparison.empty());
+    const auto peak = std::ranges::max_element(comparison) - comparison.begin();
+    EXPECT_NEAR(double(peak) / double(comparison.size()), std::log10(1000.0 / 20) / 3, 0.01) << "the copied 1 kHz";
+}
+
 TEST(AnalyzerMeters, RunOnlyWhileAnEditorShowsThemAndStartAfresh) {
     YTest::PluginRig rig{YEffectInterface<Effect>};
     auto& effect = rig.GetEffect<Effect>();
