@@ -17,6 +17,7 @@
 #include "values/YValueNumber.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -135,12 +136,16 @@ void YLoudnessAnalyzerMeters::ApplyMode() {
     }
     modeSelector_->Invalidate();
     offsetSlider_->Invalidate();
-    for (int row = 0; row < kLoudnessRows; ++row) {
-        loudness_[row]->SetScale(kScales[mode_]);
-        loudness_[row]->SetOffset(offset_);
-        for (int mode = 0; mode < kModeCount; ++mode)
-            scales_[row][mode]->SetVisible(mode == mode_);
+    for (YLoudnessBarItem* row : loudness_) {
+        row->SetScale(kScales[mode_]);
+        row->SetOffset(offset_);
     }
+    // Only another mode shows other scales.
+    if (std::exchange(scalesMode_, mode_) == mode_)
+        return;
+    for (const auto& scales : scales_)
+        for (int mode = 0; mode < kModeCount; ++mode)
+            scales[mode]->SetVisible(mode == mode_);
     if (IsLive())
         GetRoot().UpdateLayout();
 }

@@ -46,5 +46,7 @@ private:
     YTracker* offsetSlider_ = nullptr;
     /// What the controls edit, and what the meters show.
     int mode_ = -1;
+    /// The mode whose scales are shown.
+    int scalesMode_ = -1;
     double offset_ = 0;
 };
