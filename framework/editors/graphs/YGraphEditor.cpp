@@ -638,13 +638,32 @@ void YGraphEditor::PaintRendererAxis(YDrawer& drawer, const AxisStrip& strip, YA
     }
     const int subdivisions = std::max(horizontal ? subdivisionsX : subdivisionsY, 1);
     if (!renderResult_.gridFromLabels) {
-        for (size_t index = 0; index + 1 < renderResult_.labels.size(); ++index) {
-            const YAxisLabel &from = *renderResult_.labels[index], &to = *renderResult_.labels[index + 1];
+        const auto& labels = renderResult_.labels;
+        for (size_t index = 0; index + 1 < labels.size(); ++index) {
+            const YAxisLabel &from = *labels[index], &to = *labels[index + 1];
             const int p0 = int(from.pixel), p1 = int(to.pixel);
             for (int step = 1; step < subdivisions; ++step) {
                 drawLine(p0 + step * (p1 - p0) / subdivisions, colors.minor);
                 values.push_back(from.position + step * (to.position - from.position) / subdivisions);
             }
+        }
+        // Beyond the outer labels, as when zoomed, the steps of the outer intervals go on to the edges.
+        if (labels.size() >= 2) {
+            const auto extend = [&](const YAxisLabel& edge, const YAxisLabel& inner) {
+                const double pixelStep = (edge.pixel - inner.pixel) / subdivisions;
+                const double positionStep = (edge.position - inner.position) / subdivisions;
+                if (std::abs(pixelStep) < 1)
+                    return;
+                for (int step = 1;; ++step) {
+                    const int pixel = int(edge.pixel + step * pixelStep);
+                    if (pixel <= low || pixel >= high)
+                        break;
+                    drawLine(pixel, step % subdivisions == 0 ? colors.major : colors.minor);
+                    values.push_back(edge.position + step * positionStep);
+                }
+            };
+            extend(*labels.front(), *labels[1]);
+            extend(*labels.back(), *labels[labels.size() - 2]);
         }
     } else {
         for (const YAxisGridLine& line : renderResult_.grid) {
