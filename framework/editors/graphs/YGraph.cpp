@@ -20,6 +20,11 @@ void YGraph::YOverlayPainter::PaintContent(YDrawer& drawer) {
     graph_->Draw(*editor_, shifted);
 }
 
+YGraph::~YGraph() {
+    for (YGraphEditor* editor : std::vector(editors_))
+        editor->ForgetGraph(*this);
+}
+
 YColor YGraph::GetColor(const YGraphEditor& /*editor*/, YDrawer& drawer) const {
     const YColor base = color.Alpha() != 0 ? color : drawer.GetColor(colorIndex);
     const int alpha = std::clamp(int(opacity * float(base.Alpha())), 0, 255);

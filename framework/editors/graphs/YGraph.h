@@ -5,6 +5,7 @@
 #include "gui/controls/YControlInvalidator.h"
 
 #include <optional>
+#include <vector>
 
 class YDrawer;
 class YGraphEditor;
@@ -48,7 +49,8 @@ public:
     };
 
     YGraph() = default;
-    virtual ~YGraph() = default;
+    /// Leaves the editors that show it.
+    virtual ~YGraph();
     YGraph(const YGraph&) = delete;
     YGraph& operator=(const YGraph&) = delete;
 
@@ -92,4 +94,6 @@ public:
 private:
     friend class YGraphEditor;
     YOverlayPainter* overlayPainter_ = nullptr;
+    /// Those that show it, so that a graph destroyed first is never called again.
+    std::vector<YGraphEditor*> editors_;
 };

@@ -97,11 +97,26 @@ YGraphEditor::YGraphEditor(YControl* parent, const YString& id) : YControl(paren
 YGraphEditor::~YGraphEditor() {
     // The zoomers write into our members until they go.
     zoomers_.x->BindView(nullptr, nullptr);
+    // The overlay painters go with the children.
+    for (YGraph* graph : graphs_) {
+        std::erase(graph->editors_, this);
+        graph->overlayPainter_ = nullptr;
+    }
     graphs_.clear();
+}
+
+void YGraphEditor::ForgetGraph(YGraph& graph) {
+    std::erase(graphs_, &graph);
+    std::erase(graph.editors_, this);
+    if (YGraph::YOverlayPainter* painter = std::exchange(graph.overlayPainter_, nullptr))
+        DeleteChild(*painter);
+    // Only a repaint: the owner may be half destroyed, its axis renderers with it.
+    YControl::Invalidate();
 }
 
 void YGraphEditor::AddGraph(YGraph& graph, bool takeRanges) {
     graphs_.push_back(&graph);
+    graph.editors_.push_back(this);
     if (takeRanges && graphs_.size() == 1)
         graph.GetRanges(rangeX.minimum, rangeX.maximum, rangeY.minimum, rangeY.maximum);
     if (graph.flags.Has(YGraphFlag::Overlay) && !graph.overlayPainter_) {

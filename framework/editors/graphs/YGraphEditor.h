@@ -38,6 +38,8 @@ Y_DECLARE_FLAGS(YGraphEditorOption);
 ///
 /// GUI thread only. Other threads repaint through `GetInvalidator` or an overlay painter's invalidator.
 class YGraphEditor : public YControl {
+    friend class YGraph;
+
 public:
     using Option = YGraphEditorOption;
     /// The text of a real value on an axis.
@@ -75,9 +77,9 @@ public:
 
     // Graphs.
 
-    /// Appends a graph, which must outlive the editor's window (that stores the graphs' state when it closes: keep it
-    /// in the window with `KeepAlive`, or longer); there is no removal. With `takeRanges`, the first graph's ranges
-    /// become `rangeX` and `rangeY`. An overlay graph gets its painter here.
+    /// Appends a graph, which should outlive the editor's window: the window stores the graphs' state when it closes,
+    /// so keep it there with `KeepAlive`, or longer. A graph destroyed earlier leaves the editor. With `takeRanges`,
+    /// the first graph's ranges become `rangeX` and `rangeY`. An overlay graph gets its painter here.
     void AddGraph(YGraph& graph, bool takeRanges = false);
     /// In the order they were added; the first is painted on top and gets the mouse first.
     const std::vector<YGraph*>& GetGraphs() const { return graphs_; }
@@ -204,6 +206,8 @@ private:
 
     /// Places the graph area; the graphs are told when it or the view changed, or always with `attach`.
     void Arrange(bool attach);
+    /// Takes a graph that is being destroyed out of the list, with its overlay painter.
+    void ForgetGraph(YGraph& graph);
     /// The widest text that the labels of a side column may show: the renderer's, and the formatter's at the ends.
     int MeasureWidestLabel(YGraphAxis axis) const;
     bool HandleViewGesture(const YSystemEvent& event, YPoint point);

@@ -650,4 +650,22 @@ TEST_F(GraphEditorTest, ItsViewAndGraphsComeBackWithTheWindow) {
     window->CloseWindow();
 }
 
+TEST_F(GraphEditorTest, AGraphDestroyedFirstLeavesTheEditor) {
+    auto early = std::make_unique<CurveGraph>(Response);
+    early->flags.Set(YGraphFlag::Overlay);
+    editor.AddGraph(*early);
+    editor.AddGraph(curve);
+    Show();
+    const size_t children = editor.GetChildren().size();
+    early.reset();
+    EXPECT_EQ(editor.GetGraphs(), std::vector<YGraph*>{&curve});
+    EXPECT_EQ(editor.GetChildren().size(), children - 1) << "its overlay painter went with it";
+    editor.RepaintNow();
+    desktop.Click(AtNormalised(0.5, 0.5));
+    YXMLItem state;
+    editor.StoreState(state);
+    EXPECT_TRUE(state.HasSubItem("graph0"));
+    EXPECT_FALSE(state.HasSubItem("graph1"));
+}
+
 } // namespace
