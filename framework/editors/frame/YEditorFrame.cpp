@@ -12,13 +12,13 @@
 #include "editors/frame/YStyleEditing.h"
 #include "editors/presets/YPresetBar.h"
 #include "editors/shell/YEditorWindow.h"
+#include "editors/shell/YProgressWindowSink.h"
 #include "gui/controls/YCaptionButton.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/content/YStatic.h"
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/dialogs/help/YDocumentationText.h"
 #include "gui/dialogs/messages/YMessageDialog.h"
-#include "gui/dialogs/messages/YProgressWindow.h"
 #include "gui/styles/YAreaResampling.h"
 #include "gui/styles/YGlobalPicture.h"
 #include "gui/toolkit/buttons/YButton.h"
@@ -29,9 +29,6 @@
 #include "hosts/shell/YTavolinAudioEffectPlugin.h"
 #include "values/YValueList.h"
 #include "values/YValueNumber.h"
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -69,34 +66,6 @@ constexpr int kMorphedSlots = 4;
 constexpr int kFirstUnmorphedSlot = 4;
 /// In unscaled units: the logo stands as high as the bar's buttons.
 constexpr int kLogoSize = 22;
-
-/// Shows the automatic gain's four seconds of listening in a progress window.
-class GainProgress final : public YProgressSink {
-public:
-    explicit GainProgress(YControl& owner) : owner_(owner) {}
-
-    void Begin(const YString& text, int stepCount) override {
-        window_ = std::make_unique<YProgressWindow>(
-            &owner_, YProgressWindow::Settings{.message = text, .maximum = double(stepCount)});
-        window_->ShowNonModal(&owner_);
-    }
-    void Wait(int step, int milliseconds) override {
-        if (!window_)
-            return;
-        window_->SetProgress(step);
-        window_->Update();
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (std::chrono::steady_clock::now() < end) {
-            YControl::ProcessPendingMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
-    void End() override { window_.reset(); }
-
-private:
-    YControl& owner_;
-    std::unique_ptr<YProgressWindow> window_;
-};
 
 } // namespace
 
@@ -356,7 +325,7 @@ void YEditorFrame::OnAutomaticGainSwitch() {
 }
 
 void YEditorFrame::SetAutomaticGain() {
-    GainProgress progress(window_);
+    YProgressWindowSink progress(window_);
     GetPlugin().RunAutomaticGain(progress);
     Refresh();
 }

@@ -2,13 +2,15 @@
 
 #include "base/YException.h"
 #include "base/xml/YXMLItem.h"
+#include "editors/frame/YStyleConfiguration.h"
 #include "editors/shell/YEditorModule.h"
 #include "editors/shell/YEditorWindow.h"
-#include "gui/controls/YStyle.h"
+#include "gui/styles/YBaseStyle.h"
 
 void EditStyleOf(YEditorWindow& window) {
     GuardEntry("YSpecialEventTarget::OnEditStyle", [&] {
         YStyle& style = window.GetStyle();
+        YBaseStyle::showConfiguration = &YBaseStyleConfiguration::Show;
         style.Configure(window);
         YXMLItem settings("StyleConfiguration");
         style.StoreSettings(settings);

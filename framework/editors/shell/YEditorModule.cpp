@@ -4,6 +4,7 @@
 #include "base/files/YPath.h"
 #include "base/text/YTranslation.h"
 #include "base/xml/YXMLItem.h"
+#include "editors/frame/YStyleConfiguration.h"
 #include "editors/graphs/YGraphCreators.h"
 #include "editors/shell/YEmbeddedEditor.h"
 #include "gui/controls/YControl.h"
@@ -32,6 +33,7 @@ void YEditorModule::InitializeYWindows(const YDefaultStyle& defaultStyle) {
         YWindows::CreateInstance();
         YControl::SetDefaultKeepFocus(true);
         RegisterDialogs();
+        YBaseStyle::showConfiguration = &YBaseStyleConfiguration::Show;
         RegisterGraphCreators();
         if (!YStyle::GetDefault()) {
             YStyle::SetDefault(YTexturedStyle::Create(LoadStyleSettings(defaultStyle)));

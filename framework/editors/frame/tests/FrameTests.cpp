@@ -3,6 +3,7 @@
 #include "base/files/YFile.h"
 #include "base/module/YConfiguration.h"
 #include "editors/frame/YABCDEditor.h"
+#include "editors/frame/YMainMenu.h"
 #include "editors/frame/YSettingsWindow.h"
 #include "editors/frame/tests/support/FrameFixture.h"
 #include "gui/toolkit/buttons/YButton.h"
@@ -333,6 +334,62 @@ TEST_F(Settings, NeverLoseTheOtherSettingsOfAConfigurationThatCannotBeRead) {
     EXPECT_TRUE(told);
     EXPECT_EQ(YFile::Load(path), damaged);
     EXPECT_TRUE(Box("showconfirmations").IsChecked()) << "the box says what is stored";
+}
+
+} // namespace
+
+namespace {
+
+/// The frame's windows, for looking at: the menus, the settings, the surround channels, morphing and the style.
+void KeepWindows(YEditorFrame& frame, YTest::Desktop& desktop, const YString& size) {
+    frame.ShowMainMenu();
+    desktop.Advance(60);
+    YTest::Keep(desktop.Screenshot(*frame.GetMainMenu()->GetMenu()), "menu-" + size);
+    frame.GetMainMenu()->Close();
+    frame.ShowChannelModeMenu();
+    desktop.Advance(60);
+    YTest::Keep(desktop.Screenshot(*frame.GetChannelModeMenu()), "channelmodes-" + size);
+    frame.GetChannelModeMenu()->CloseChain();
+
+    SetSurroundEnabled(true);
+    frame.ShowSettingsWindow();
+    desktop.Advance(60);
+    YSettingsWindow& settings = *frame.GetSettingsWindow();
+    YTest::Keep(desktop.Screenshot(settings), "settings-" + size);
+    desktop.Queue([&] {
+        for (YControl* shown : YControl::GetWindows())
+            if (shown->GetID() == u"SurroundSettings"_y)
+                YTest::Keep(desktop.Screenshot(*shown), "surround-" + size);
+        desktop.PressKey(YKey::Escape);
+    });
+    settings.ShowSurroundSettings();
+    settings.CloseWindow();
+
+    desktop.Queue([&] {
+        for (YControl* shown : YControl::GetWindows())
+            if (auto* morphing = dynamic_cast<YABCDEditor*>(shown)) {
+                morphing->MoveHandle({0.3, 0.6});
+                desktop.Advance(60);
+                YTest::Keep(desktop.Screenshot(*morphing), "morphing-" + size);
+            }
+        desktop.PressKey(YKey::Escape);
+    });
+    frame.Morph();
+    desktop.Queue([&] {
+        for (YControl* shown : YControl::GetWindows())
+            if (shown->GetID() == u"YBaseStyleConfiguration"_y)
+                YTest::Keep(desktop.Screenshot(*shown), "style-" + size);
+        desktop.PressKey(YKey::Escape);
+    });
+    frame.EditStyle();
+}
+
+TEST_F(FrameFixture, WindowsAreDrawnAtBothSizes) {
+    KeepWindows(Frame(), desktop, "100");
+}
+
+TEST_F(LargeFrame, WindowsAreDrawnAtBothSizes) {
+    KeepWindows(Frame(), desktop, "200");
 }
 
 } // namespace
