@@ -49,6 +49,7 @@ void YEqualizerEditorCore::Pull() {
     {
         const YMutexLocker locker(target_.effect.Lock());
         bands_ = target_.equalizer.bands;
+        areas_ = target_.equalizer.areas;
         listenMode_ = target_.equalizer.listenMode;
         TakeResponse();
     }
@@ -77,6 +78,14 @@ void YEqualizerEditorCore::CommitAll() {
     }
     for (int band = 0; band < kBandCount; ++band)
         SendToHost(band, Field::kEnable, Field::kHarmonicsSemitones);
+    changedEvent.Call({.sender = nullptr, .item = -1});
+}
+
+void YEqualizerEditorCore::CommitAreas() {
+    {
+        const YMutexLocker locker(target_.effect.Lock());
+        target_.equalizer.areas = areas_;
+    }
     changedEvent.Call({.sender = nullptr, .item = -1});
 }
 

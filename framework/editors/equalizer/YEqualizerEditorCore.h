@@ -46,6 +46,9 @@ public:
     Bands& GetBands() { return bands_; }
     BandPoint& GetBand(int band) { return bands_[size_t(band)]; }
     const Response& GetResponse() const { return response_; }
+    /// The labelled areas behind the graph; CommitAreas gives them to the effect, which stores them.
+    YFrequencyAreas& GetAreas() { return areas_; }
+    void CommitAreas();
 
     /// Copies the effect's bands and filters. After a host's change or a loaded state; calls `changedEvent`.
     void Pull();
@@ -85,6 +88,7 @@ private:
 
     Target target_;
     Bands bands_;
+    YFrequencyAreas areas_;
     Response response_;
     bool listenMode_ = false;
     int selectedBand_ = -1;

@@ -1,10 +1,13 @@
 #include "editors/equalizer/YEqualizerEditorView.h"
 
 #include "base/text/YTranslation.h"
+#include "editors/equalizer/YAreasEditor.h"
 #include "editors/graphs/YGraphEditor.h"
+#include "editors/presets/YPresetsMenu.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/toolkit/buttons/YButton.h"
+#include "presets/YPresetManager.h"
 
 namespace {
 
@@ -52,6 +55,10 @@ YEqualizerEditorView::YEqualizerEditorView(YContainer& parent, YEqualizerEditorC
     editor.AddGraph(*bandGraph_);
     editor.AddGraph(*autoListen_);
     editor.AddGraph(*response_);
+    // Behind the response and the points, over the analyzer.
+    areas_ = std::make_unique<YFrequencyAreasGraph>(core_.GetAreas());
+    areas_->flags.Set(YGraphFlag::OnTop);
+    editor.AddGraph(*areas_);
     analyzer_ = std::make_unique<YAnalyzerView>(editor, analyzer, YAnalyzerView::Options{});
     analyzer_->AddGraphs();
 
@@ -70,6 +77,13 @@ YEqualizerEditorView::~YEqualizerEditorView() {
 
 void YEqualizerEditorView::BuildToolbar(YControl& parent) {
     auto& row = parent.AddLayout<YLayoutTop>();
+    auto& areas = row.Create<YButton>("Areas", YContent(TranslateString("Areas"), kCenteredLabelText));
+    areas.SetButtonLook(false);
+    areas.SetFont(YStdFont::Bold);
+    areas.layoutRatio = {0, 0};
+    areas.SetHelp(TranslateString("<name>Areas button</name> displays settings of visual areas, which are useful for "
+                                  "better orientation in the frequency spectrum."));
+    areas.clickEvent.Add(this, &YEqualizerEditorView::OnAreasButton);
     listenSwitch_ = core_.GetListenMode();
     auto& listen = row.Create<YButton>("AutoListen", YContent(TranslateString("Auto-listen"), kCenteredLabelText));
     listen.SetButtonLook(false);
@@ -113,6 +127,14 @@ void YEqualizerEditorView::OpenBandWindow(int band, bool beside) {
         bandWindow_->PrepareToShow();
         bandWindow_->ActivateWindow();
     }
+}
+
+void YEqualizerEditorView::OnAreasButton() {
+    YAreasEditor window(editor_, core_);
+    const YString editHelp = TranslateString("Opens the area settings.");
+    if (ShowPresetsMenu(window.GetPresets(), *editor_, editHelp, TranslateString("Closes this menu.")))
+        window.ShowModal(editor_);
+    editor_->Invalidate();
 }
 
 void YEqualizerEditorView::ResetBands() {

@@ -7,6 +7,7 @@
 #include "editors/equalizer/YBandWindow.h"
 #include "editors/equalizer/YEqualizerPictures.h"
 #include "editors/equalizer/YEqualizerResponseGraph.h"
+#include "editors/equalizer/YFrequencyAreasGraph.h"
 #include "editors/graphs/YAxisRenderer.h"
 #include "editors/graphs/YGraphEditor.h"
 
@@ -51,6 +52,9 @@ public:
     void InvertGains();
     /// After a host's change or a loaded state.
     void Refresh();
+    /// The areas' presets, and their window when the user asks for it.
+    void OnAreasButton();
+    YFrequencyAreasGraph& GetAreasGraph() { return *areas_; }
 
 private:
     void BuildToolbar(YControl& parent);
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<YBandPointGraph> bandGraph_;
     std::unique_ptr<YAutoListenGraph> autoListen_;
     std::unique_ptr<YEqualizerResponseGraph> response_;
+    std::unique_ptr<YFrequencyAreasGraph> areas_;
     std::unique_ptr<YAnalyzerView> analyzer_;
     std::unique_ptr<YBandTable> bandTable_;
     std::unique_ptr<YBandWindow> bandWindow_;

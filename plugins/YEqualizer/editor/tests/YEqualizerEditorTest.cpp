@@ -2,11 +2,14 @@
 
 #include "plugins/YEqualizer/editor/YEqualizerEditor.h"
 
+#include "editors/equalizer/YAreasEditor.h"
 #include "editors/equalizer/YEqualizerEditorView.h"
 #include "editors/graphs/YGraphEditor.h"
 #include "editors/modulation/tests/support/PluginEditorRig.h"
 #include "gui/controls/YPanel.h"
 #include "gui/toolkit/buttons/YButton.h"
+#include "gui/toolkit/edits/YEdit.h"
+#include "gui/toolkit/values/YControlValue.h"
 #include "plugins/YEqualizer/YEqualizerAudioEffectPlugin.h"
 #include "values/YReadOuts.h"
 
@@ -284,6 +287,101 @@ TEST_F(EqualizerEditor, AutoListenPlaysABandPassWhileTheButtonIsHeld) {
     EXPECT_EQ(Effect().Equalizer().selectedBand, 3);
     rig.desktop.System().Release(YTest::Desktop::Button::Left);
     EXPECT_EQ(Effect().Equalizer().selectedBand, -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EqualizerEditor, TheRightButtonOnAPointOpensItsBandWindowWhoseTypesAndFieldsEditTheBand) {
+    rig.Open();
+    YEqualizerEditorView& view = ViewOf(rig);
+    const YPoint point = PointOf(view.GetBandGraph(), 3);
+    rig.desktop.Click(point, YTest::Desktop::Button::Right);
+    rig.Advance(60);
+    YBandWindow* window = view.GetBandWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GetBandIndex(), 3);
+
+    requests.clear();
+    window->GetTypeButton(BandPoint::Type::LowPass6).Click();
+    rig.Advance(60);
+    EXPECT_EQ(Effect().Equalizer().bands[3].type, BandPoint::Type::LowPass6);
+    EXPECT_GE(Count(Vst2::HostRequest::Automate, HostIndex(3, Field::kType)), 1);
+    EXPECT_FALSE(window->GetQControl().IsEnabled());
+    EXPECT_FALSE(window->GetGainControl().IsEnabled());
+    EXPECT_TRUE(window->GetOrderControl().IsEnabled());
+
+    window->GetOrderControl().Step(2);
+    rig.Advance(60);
+    EXPECT_EQ(Effect().Equalizer().bands[3].order, 2);
+    EXPECT_NE(window->GetTypeButton(BandPoint::Type::LowPass6).GetContent()->GetText().Find(u"18 dB/oct"_y), -1);
+    EXPECT_NE(window->GetTypeButton(BandPoint::Type::LowPass).GetContent()->GetText().Find(u"36 dB/oct"_y), -1);
+
+    // Another band's window takes this one's place.
+    view.OpenBandWindow(1, true);
+    rig.Advance(60);
+    ASSERT_TRUE(view.GetBandWindow());
+    EXPECT_EQ(view.GetBandWindow()->GetBandIndex(), 1);
+}
+
+TEST_F(EqualizerEditor, ABandCopiedInOneWindowPastesIntoAnother) {
+    rig.Open();
+    YEqualizerEditorView& view = ViewOf(rig);
+    YEqualizerEditorCore& core = view.GetCore();
+    core.GetBand(1) = {.x = 2.2, .y = -4.5, .enabled = true, .width = 0.3, .type = BandPoint::Type::Notch};
+    core.Commit(1);
+    view.OpenBandWindow(1, true);
+    view.GetBandWindow()->GetClipboard().Copy();
+    view.OpenBandWindow(4, true);
+    requests.clear();
+    view.GetBandWindow()->GetClipboard().Paste();
+    rig.Advance(60);
+    const BandPoint& pasted = Effect().Equalizer().bands[4];
+    EXPECT_EQ(pasted.type, BandPoint::Type::Notch);
+    EXPECT_EQ(pasted.x, 2.2);
+    EXPECT_NEAR(pasted.width, 0.3, 1e-6);
+    EXPECT_EQ(Effect().Equalizer().bands[1].x, 2.2); // the source is as it was
+    // The host hears of the pasted values, so that its automation and the band agree.
+    EXPECT_GE(Count(Vst2::HostRequest::Automate, HostIndex(4, Field::kType)), 1);
+}
+
+TEST_F(EqualizerEditor, AnAreaAddedInItsWindowShowsBehindTheCurveAndIsStored) {
+    rig.Open();
+    YEqualizerEditorView& view = ViewOf(rig);
+    YAreasEditor editor(&Graph(), view.GetCore());
+    editor.AddArea();
+    editor.GetNameEdit().SetText(u"Vocals"_y);
+    editor.GetNameEdit().FireChangeEventNow();
+    EXPECT_EQ(Effect().Equalizer().areas.items.size(), 1u);
+    EXPECT_EQ(Effect().Equalizer().areas.items[0].name, u"Vocals"_y);
+    EXPECT_FALSE(view.GetAreasGraph().GetAreaRect(Graph(), 0).IsEmpty());
+    editor.DeleteSelectedArea();
+    EXPECT_TRUE(Effect().Equalizer().areas.items.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EqualizerEditor, ItsWindowsLookRight) {
+    const char* folder = std::getenv("TAVOLIN_EQUALIZER_PICTURES");
+    if (!folder)
+        GTEST_SKIP() << "TAVOLIN_EQUALIZER_PICTURES names no folder for the pictures";
+    rig.Open();
+    YEqualizerEditorView& view = ViewOf(rig);
+    const auto save = [&](YControl& window, const char* name) {
+        window.PrepareToShow();
+        rig.Advance(100);
+        rig.desktop.Screenshot(window).SavePNG(YString(folder) + u"/"_y + YString(name) + u".png"_y);
+    };
+    view.OpenBandWindow(2, true);
+    save(*view.GetBandWindow(), "band-window");
+    YAreasEditor areas(&Graph(), view.GetCore());
+    areas.AddArea();
+    save(areas, "areas-editor");
+    YAnalyzerSettingsWindow settings(&Graph(), view.GetAnalyzer().GetSettings(), {.full = true});
+    save(settings, "analyzer-settings");
 }
 
 } // namespace
