@@ -38,23 +38,10 @@
 namespace {
 
 constexpr int kMinimumWidth = 700;
-constexpr int kListWidth = 250;
-constexpr int kDetailWidth = 150;
 
 constexpr const char* kWindowHelp =
     "<name>Multiparameter</name> window sets up one control that moves several parameters at once: what it is called, "
     "how it behaves, which parameters it drives and over which ranges, or between which stored banks of values.";
-constexpr const char* kRangeModeHelp =
-    "<name>Range mode</name> defines how the parameter range is deduced. <p><value>Up and down</value> mode makes the "
-    "values go above and below selected <reference>Value</reference>, which is considered the center. The interval is "
-    "compressed if necessary. For example, when value is 10% and range 100%, possible outputs are going from 0% to "
-    "20%, "
-    "thus maximal interval around 10%.<p><value>Full range mode</value> is similar, except the interval is never "
-    "compressed, so the selected value may not be the center anymore. For example, when value is 10% and range 50%, "
-    "possible outputs are going from 0% to 50%. But if value is 50%, then the interval is from 25% to 75%.<p><value>Up/"
-    "down only modes</value> goes from the selected value up/down only. For example, when value is 10% and range 50%, "
-    "possible outputs are going from 10% to 60% in up only mode.<p><value>Interval mode</value> is the most simple and "
-    "goes between specified value and maximal value.";
 constexpr const char* kBanksHelp =
     "<name>Bank control panel</name> contains tools to access the banks between which the multiparameter is "
     "interpolating. The multiparameter stores parameter values for each bank. Here you can load and save these values. "
@@ -94,12 +81,11 @@ YMultiParameterEditor::YMultiParameterEditor(YControl* owner, YAudioEffectPlugin
     paste.itemEvent.Add(this, [this](auto&) { OnPaste(); });
 
     BuildGlobal();
-    auto& parameters = AddLayout<YLayoutTop>().Create<YPanel>("MultiParamParameters");
-    parameters.SetCaption(TranslateString("Parameters"));
-    parameters.SetHelp(TranslateString("<name>Parameters panel</name> configures how the multiparameter assignes "
-                                       "values to the target parameters."));
-    parameters.GetOwnerLayout()->space = 4;
-    BuildParameters(parameters);
+    links_ = &AddLayout<YLayoutTop>().Create<YLinkListPanel>("MultiParamParameters", plugin_,
+                                                             static_cast<YLinkListOwner&>(*this));
+    links_->SetHelp(TranslateString("<name>Parameters panel</name> configures how the multiparameter assignes values "
+                                    "to the target parameters."));
+    links_->GetOwnerLayout()->space = 4;
     auto& banks = AddLayout<YLayoutTop>().Create<YPanel>("Banks");
     banks.SetCaption(TranslateString("Bank control"), YCaptionType::Small);
     banks.SetHelp(TranslateString(kBanksHelp));
@@ -228,95 +214,6 @@ void YMultiParameterEditor::BuildGlobal() {
     });
 }
 
-void YMultiParameterEditor::BuildParameters(YControl& panel) {
-    list_ = &panel.AddLayout<YLayoutLeft>().Create<YListBox>("List");
-    list_->itemChecks = true;
-    list_->minimumClientSize.width = kListWidth;
-    list_->OnSelect.Add(this, [this] {
-        selected_ = list_->GetSelected();
-        Rebuild();
-    });
-    list_->OnCheck.Add(this, [this](const auto& params) {
-        const int link = list_->GetItems().IndexOf(params.item);
-        const bool on = params.item->IsChecked();
-        const YMutexLocker locker(plugin_.StateLock());
-        if (link >= 0 && link < Get().links.GetCount())
-            Get().links[link].enabled = on;
-    });
-    list_->doubleClickEvent.Add(this, [this](auto&) { OnChooseParameter(); });
-
-    auto& details = panel.Create<YContainer>("Details");
-    panel.SetClientLayoutControl(&details);
-    details.minimumClientSize.width = kDetailWidth;
-    YLayout& buttons = details.AddLayout<YLayoutTop>();
-    auto& add = buttons.Create<YButton>("add", YContent(YStdIcon::Add));
-    add.SetHelp(TranslateString(
-        "<name><img icon=add> button</name> adds a parameter to the list of controlled parameters. Alternativelly you "
-        "can use the learn feature available by right clicking the multiparameter button for example."));
-    add.clickEvent.Add(this, [this](auto&) { OnAddLink(); });
-    auto& remove = buttons.Create<YButton>("delete", YContent(YStdIcon::Delete));
-    remove.SetHelp(TranslateString("<name><img icon=delete> button</name> deletes the selected parameter from the list "
-                                   "of controlled parameters."));
-    remove.clickEvent.Add(this, [this](auto&) { OnDeleteLink(); });
-    add.layoutRatio.x = remove.layoutRatio.x = 0;
-    parameterButton_ = &details.AddLayout<YLayoutTop>().Create<YButton>("Parameter");
-    parameterButton_->SetHelp(TranslateString("<name>Parameter</name> defines target parameter being controlled. The "
-                                              "set contains all automatable parameters."));
-    parameterButton_->clickEvent.Add(this, [this](auto&) { OnChooseParameter(); });
-
-    auto& pages = details.AddLayout<YLayoutTop>().Create<YContainer>("Pages");
-    pages_ = &pages.AddLayout<YLayoutSwitch>();
-    auto& normal = pages_->Create<YContainer>("Normal");
-    normalPage_ = &normal;
-    auto& rangeMode =
-        normal.Create<YSwitcher>("RangeMode", std::make_unique<YValueEnum<YRangeMode>>(kRangeModes, &rangeMode_));
-    rangeMode.SetHelp(TranslateString(kRangeModeHelp));
-    rangeMode.changeEvent.Add(this, [this] { OnLinkEdited(); });
-    normal.AddLabeledControl(TranslateString("Range mode"), rangeMode);
-    normal.AddLayout<YLayoutGrid>(6);
-    const auto addTracker = [&](const YString& id, const YString& label, double* cell, const YString& help) {
-        auto& tracker = normal.Create<YTracker>(id, std::make_unique<YValueNumber<double>>(cell, 0.0, 1.0));
-        tracker.SetHelp(TranslateString(help));
-        tracker.changeEvent.Add(this, [this] { OnLinkEdited(); });
-        normal.AddLabeledControl(TranslateString(label), tracker);
-        valueControls_.push_back(&tracker);
-        return &tracker;
-    };
-    addTracker("Value", "Value", &linkValue_, "<name>Value</name> defines center value of the modulation.");
-    addTracker("MaxValue", "Maximal value", &linkMaxValue_,
-               "<name>Maximal value</name> defines limit when <reference>interval mode</reference> is being used.");
-    addTracker("Depth", "Depth", &linkRange_,
-               "<name>Depth</name> defines modulation range, size of the interval from which the values are used. "
-               "Higher depth causes higher modulation and more audible effect.")
-        ->GetValue()
-        ->SetTextHook({.format = [](const YValue& shown) { return FormatPercents(shown.GetPosition()); }});
-    YLayout& checks = normal.AddLayout<YLayoutTop>();
-    invertBox_ = &checks.Create<YCheckBox>("Invert", TranslateString("Invert"), &invert_);
-    invertBox_->SetHelp(
-        TranslateString("<name>Invert</name> checkbox inverts the modulator shape, so minimum becomes maximum etc."));
-    useFirstRangeBox_ =
-        &checks.Create<YCheckBox>("UseFirstRange", TranslateString("Use first parameter's range"), &useFirstRange_);
-    useFirstRangeBox_->SetHelp(TranslateString(
-        "<name>Use first parameter's range</name> makes the parameter use the same range as the first parameter in the "
-        "list. This is often useful if want to control the range somehow and apply the range to multiple parameters."));
-    for (YCheckBox* box : {invertBox_, useFirstRangeBox_})
-        box->changeEvent.Add(this, [this] {
-            OnLinkEdited();
-            Rebuild();
-        });
-
-    auto& bank = pages_->Create<YContainer>("Bank");
-    bankPage_ = &bank;
-    interpolateBox_ = &bank.AddLayout<YLayoutTop>().Create<YCheckBox>(
-        "Interpolate", TranslateString("Interpolate values"), &interpolate_);
-    interpolateBox_->SetHelp(TranslateString(
-        "<name>Interpolate values</name> controls if the parameter value will be interpolated between banks or if it "
-        "will take the value from the nearest bank. For example, when bank A contains value 0% for the parameter and "
-        "bank B contains 100% and you set the multiparameter to 30%, then when interpolation is enabled, 30% is "
-        "selected for that parameter, when the interpolation is disabled, the nearest value, 0%, is selected."));
-    interpolateBox_->changeEvent.Add(this, [this] { OnLinkEdited(); });
-}
-
 void YMultiParameterEditor::BuildBanks(YControl& panel) {
     panel.AddLayout<YLayoutGrid>(2);
     auto& count =
@@ -342,7 +239,7 @@ void YMultiParameterEditor::BuildBanks(YControl& panel) {
     up.SetHelp(TranslateString("<name><img icon=up> Sort banks button</name> reorders the banks so that values of "
                                "selected parameters are increasing."));
     up.clickEvent.Add(this, [this](auto&) {
-        Get().SortBanks(selected_, true);
+        Get().SortBanks(links_->GetSelected(), true);
         Get().Apply(false);
         Rebuild();
     });
@@ -350,7 +247,7 @@ void YMultiParameterEditor::BuildBanks(YControl& panel) {
     down.SetHelp(TranslateString("<name><img icon=down> Sort banks button</name> reorders the banks so that values of "
                                  "selected parameters are decreasing."));
     down.clickEvent.Add(this, [this](auto&) {
-        Get().SortBanks(selected_, false);
+        Get().SortBanks(links_->GetSelected(), false);
         Get().Apply(false);
         Rebuild();
     });
@@ -422,53 +319,20 @@ void YMultiParameterEditor::OnNamesChanged() {
     captionsChanged_();
 }
 
-void YMultiParameterEditor::SelectLink(int index) {
-    list_->SetSelected(index);
-    selected_ = list_->GetSelected();
-    Rebuild();
-}
-
 void YMultiParameterEditor::Rebuild() {
     YMultiParameter& multiParameter = Get();
     struct Shown {
-        YString name;
-        bool enabled;
         int target;
         std::array<float, kMaxBanks + 1> banks;
     };
     std::vector<Shown> links;
-    int target = 0;
     {
         const YMutexLocker locker(plugin_.StateLock());
-        for (YParameterLink& link : multiParameter.links) {
-            if (link.parameterName.IsEmpty())
-                link.parameterName = plugin_.GetParameterID(link.parameterIndex);
-            links.push_back({link.parameterName, link.enabled, link.parameterIndex, link.banks});
-        }
-        selected_ = std::clamp(selected_, 0, multiParameter.links.GetCount() - 1);
-        const YParameterLink& link = multiParameter.links[selected_];
-        target = link.parameterIndex;
-        linkValue_ = link.value;
-        linkMaxValue_ = link.maxValue;
-        linkRange_ = link.range;
-        rangeMode_ = int(link.rangeMode);
-        invert_ = link.invert;
-        useFirstRange_ = link.useFirstRange;
-        interpolate_ = link.interpolate;
+        for (const YParameterLink& link : multiParameter.links)
+            links.push_back({link.parameterIndex, link.banks});
         bankCount_ = multiParameter.bankCount;
     }
-
-    YList<YListBoxItem> items;
-    for (const Shown& link : links) {
-        auto item = std::make_unique<YListBoxItem>(link.name);
-        item->SetCheck(link.enabled ? YCheckBoxState::On : YCheckBoxState::Off);
-        items.Add(std::move(item));
-    }
-    list_->SetItems(std::move(items));
-    list_->SetSelected(selected_);
-    parameterButton_->SetContent(links[size_t(selected_)].name);
-    for (YControlValue* control : {valueControls_[0], valueControls_[1]})
-        ShowAsTarget(*control->GetValue(), plugin_, target);
+    links_->Rebuild();
 
     // One value button for each link in every bank.
     for (int bank = 0; bank < kMaxBanks; ++bank) {
@@ -487,32 +351,22 @@ void YMultiParameterEditor::Rebuild() {
             });
         }
     }
-    for (YControlValue* control : valueControls_)
-        control->Invalidate();
-    for (YCheckBox* box : {invertBox_, useFirstRangeBox_, interpolateBox_})
-        box->Invalidate();
     ResetMinimalSize();
     UpdateView();
 }
 
 void YMultiParameterEditor::Refresh() {
-    YMultiParameter& multiParameter = Get();
     {
         const YMutexLocker locker(plugin_.StateLock());
-        YParameterLinkList& links = multiParameter.links;
+        YParameterLinkList& links = Get().links;
         // The host may have moved the ranges of the first links through their own parameters.
         for (int link = 0; link < std::min(links.GetCount(), YParameterLinkList::kPublishedLinks); ++link) {
             links[link].value = links.GetRecord(link, YParameterLinkList::Field::Value).Setting();
             links[link].maxValue = links.GetRecord(link, YParameterLinkList::Field::MaxValue).Setting();
             links[link].range = links.GetRecord(link, YParameterLinkList::Field::Range).Setting();
         }
-        const YParameterLink& link = links[std::clamp(selected_, 0, links.GetCount() - 1)];
-        linkValue_ = link.value;
-        linkMaxValue_ = link.maxValue;
-        linkRange_ = link.range;
     }
-    for (YControlValue* control : valueControls_)
-        control->Invalidate();
+    links_->Refresh();
     switchTimeTracker_->Invalidate();
     ShowBankPosition();
 }
@@ -528,7 +382,7 @@ void YMultiParameterEditor::UpdateView() {
     mode_ = int(mode);
     switchTimeTracker_->SetEnabled(mode == YMultiParameterMode::Switch || mode == YMultiParameterMode::Trigger);
     const bool banks = mode == YMultiParameterMode::Banks;
-    pages_->ShowPage(banks ? bankPage_ : normalPage_, false);
+    links_->ShowBankPage(banks);
     if (YControl* panel = Find("Banks"))
         panel->SetVisible(banks);
     for (int bank = 0; bank < kMaxBanks; ++bank)
@@ -568,76 +422,46 @@ void YMultiParameterEditor::ChangeLinks(const std::function<void(YMultiParameter
     multiParameter.enabled = enabled;
 }
 
-void YMultiParameterEditor::OnChooseParameter() {
-    int current;
-    {
-        const YMutexLocker locker(plugin_.StateLock());
-        current = Get().links[std::clamp(selected_, 0, Get().links.GetCount() - 1)].parameterIndex;
-    }
-    const int chosen = SelectParameter(plugin_, *parameterButton_, current);
-    if (chosen < 0)
-        return;
-    ChangeLinks([&](YMultiParameter& multiParameter) {
-        if (selected_ < multiParameter.links.GetCount())
-            multiParameter.links[selected_].Bind(plugin_, chosen);
-    });
-    Rebuild();
+YParameterLinkList& YMultiParameterEditor::GetLinks() {
+    return Get().links;
 }
 
-void YMultiParameterEditor::OnAddLink() {
-    const int chosen = SelectParameter(plugin_, *parameterButton_, 0);
-    if (chosen < 0)
-        return;
+void YMultiParameterEditor::ChooseTarget(int link, int parameter) {
+    ChangeLinks([&](YMultiParameter& multiParameter) {
+        if (link < multiParameter.links.GetCount())
+            multiParameter.links[link].Bind(plugin_, parameter);
+    });
+}
+
+int YMultiParameterEditor::AddTarget(int after, int parameter) {
+    int added = after;
     ChangeLinks([&](YMultiParameter& multiParameter) {
         YParameterLink link;
-        link.Bind(plugin_, chosen);
+        link.Bind(plugin_, parameter);
         link.banks.fill(0.5f);
         link.interpolate = true;
         multiParameter.links.Add(std::move(link));
-        // The new link goes after the selected one.
-        for (int at = multiParameter.links.GetCount() - 1; at > selected_ + 1; --at)
-            std::swap(multiParameter.links[at], multiParameter.links[at - 1]);
-        selected_ = std::min(selected_ + 1, multiParameter.links.GetCount() - 1);
+        // It goes after the selected one.
+        for (added = multiParameter.links.GetCount() - 1; added > after + 1; --added)
+            std::swap(multiParameter.links[added], multiParameter.links[added - 1]);
     });
     Rebuild();
+    return added;
 }
 
-void YMultiParameterEditor::OnDeleteLink() {
+bool YMultiParameterEditor::DeleteTarget(int link) {
     bool removed = false;
     ChangeLinks([&](YMultiParameter& multiParameter) {
         if (multiParameter.links.GetCount() > 1)
-            removed = multiParameter.links.Remove(selected_);
+            removed = multiParameter.links.Remove(link);
     });
-    if (!removed)
-        return ShowErrorMessage(TranslateString("There must be at least one parameter for each modulator."), this);
-    Rebuild();
+    if (removed)
+        Rebuild();
+    return removed;
 }
 
-void YMultiParameterEditor::OnLinkEdited() {
-    YMultiParameter& multiParameter = Get();
-    {
-        const YMutexLocker locker(plugin_.StateLock());
-        if (selected_ >= multiParameter.links.GetCount())
-            return;
-        YParameterLink& link = multiParameter.links[selected_];
-        link.value = linkValue_;
-        link.maxValue = linkMaxValue_;
-        link.range = linkRange_;
-        link.rangeMode = YRangeMode(rangeMode_);
-        link.invert = invert_;
-        link.useFirstRange = useFirstRange_;
-        link.interpolate = interpolate_;
-        multiParameter.links.UpdateRecords();
-    }
-    // The first links' ranges are host parameters too.
-    if (selected_ < YParameterLinkList::kPublishedLinks)
-        for (const auto field :
-             {YParameterLinkList::Field::Value, YParameterLinkList::Field::MaxValue, YParameterLinkList::Field::Range})
-            if (YAutomationAdapter* parameter = multiParameter.links.GetRecord(selected_, field).parameter) {
-                const YParameterGesture gesture(plugin_, parameter->GetFirstIndex());
-                parameter->SendAllAutomation();
-            }
-    multiParameter.Apply(true);
+void YMultiParameterEditor::OnLinkEdited(int) {
+    Get().Apply(true);
 }
 
 void YMultiParameterEditor::LoadBank(int bank) {
@@ -726,7 +550,7 @@ void YMultiParameterEditor::OnPaste() {
         name_->SetText(Get().name);
         group_->SetText(Get().group);
     }
-    selected_ = 0;
+    links_->Select(0);
     Rebuild();
     captionsChanged_();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/multiparameters/YLinkListPanel.h"
 #include "gui/controls/YWindow.h"
 
 #include <array>
@@ -18,12 +19,13 @@ class YListBox;
 class YMenu;
 class YMultiParameter;
 class YParameterLink;
+class YParameterLinkList;
 
 /// The window of one multiparameter: its name, group, modes and switch time, the parameters that it drives with each
 /// link's range, and in the mode "Banks" the stored values between which it moves. It edits the live multiparameter,
 /// under the plug-in's state lock, so there is nothing to apply or cancel; the links are known by their index, since a
 /// loaded state replaces them.
-class YMultiParameterEditor final : public YWindow {
+class YMultiParameterEditor final : public YWindow, private YLinkListOwner {
 public:
     /// `captionsChanged` is called when what the multiparameter's button shows may have changed.
     YMultiParameterEditor(YControl* owner, YAudioEffectPluginToAudioPluginAdapter& plugin, int index,
@@ -37,8 +39,7 @@ public:
     /// Shows the controls that the mode uses, and where the value stands among the banks.
     void UpdateView();
 
-    int GetSelectedLink() const { return selected_; }
-    void SelectLink(int index);
+    YLinkListPanel& GetLinksPanel() const { return *links_; }
     /// The bank commands, as their buttons give them; 0-based.
     void LoadBank(int bank);
     void SaveBank(int bank);
@@ -58,43 +59,33 @@ private:
 
     YMultiParameter& Get() const;
     void BuildGlobal();
-    void BuildParameters(YControl& parent);
     void BuildBanks(YControl& parent);
     BankColumn BuildBankColumn(YControl& parent, int bank);
     void ShowBankPosition();
     /// Copies the edits into the multiparameter.
     void OnNamesChanged();
-    void OnChooseParameter();
-    void OnAddLink();
-    void OnDeleteLink();
-    void OnLinkEdited();
     void ShowProcessMenu(int bank, YControl& anchor);
     void OnAutomaticGain();
     /// Runs a change of the link list with the multiparameter's application held off.
     void ChangeLinks(const std::function<void(YMultiParameter&)>& change);
 
+    YParameterLinkList& GetLinks() override;
+    void ChooseTarget(int link, int parameter) override;
+    int AddTarget(int after, int parameter) override;
+    bool DeleteTarget(int link) override;
+    void OnLinkEdited(int link) override;
+
     YAudioEffectPluginToAudioPluginAdapter& plugin_;
     int index_;
     std::function<void()> captionsChanged_;
-    int selected_ = 0;
 
     // What the controls edit; copied to and from the multiparameter under the lock.
-    int mode_ = 0, valueMode_ = 0, bankCount_ = 4, rangeMode_ = 0;
-    double switchTime_ = 0, linkValue_ = 0, linkMaxValue_ = 0, linkRange_ = 1;
-    bool invert_ = false, useFirstRange_ = false, interpolate_ = true;
+    int mode_ = 0, valueMode_ = 0, bankCount_ = 4;
 
     YEdit* name_ = nullptr;
     YEdit* group_ = nullptr;
     YControlValue* switchTimeTracker_ = nullptr;
-    std::vector<YControlValue*> valueControls_;
-    YListBox* list_ = nullptr;
-    YButton* parameterButton_ = nullptr;
-    YCheckBox* invertBox_ = nullptr;
-    YCheckBox* useFirstRangeBox_ = nullptr;
-    YCheckBox* interpolateBox_ = nullptr;
-    YLayoutSwitch* pages_ = nullptr;
-    YControl* normalPage_ = nullptr;
-    YControl* bankPage_ = nullptr;
+    YLinkListPanel* links_ = nullptr;
     std::array<BankColumn, kMaxBanks> banks_{};
     std::unique_ptr<YWindow> infoDialog_;
     std::unique_ptr<YMenu> processMenu_;
