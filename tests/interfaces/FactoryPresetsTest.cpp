@@ -32,7 +32,7 @@ std::optional<YXMLItem> ReadFactoryPresets(const std::string& plugin) {
 
 /// A tone between two notes on the left, for the pitch corrector, and noise on the right, so that a channel swap
 /// shows.
-YChannels TestSound() {
+YChannels PresetTestSound() {
     constexpr int kLength = 48000;
     Signal left = Sine(452, 0.25, kLength);
     const Signal hiss = Noise(0.02, kLength, 3);
@@ -58,7 +58,7 @@ TEST_P(FactoryPresets, LoadSoundAndRoundTripThroughTheState) {
 
     Effect effect(GetParam());
     const YXMLItem defaults = effect.GetState();
-    const YChannels input = TestSound();
+    const YChannels input = PresetTestSound();
     std::vector<std::pair<YString, YChannels>> outputs;
     for (const YXMLItem* preset : presets) {
         const YString name = preset->GetAttribute("name");

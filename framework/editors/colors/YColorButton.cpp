@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kColorKey = "color";
+constexpr const char* kButtonColorKey = "color";
 
 } // namespace
 
@@ -28,7 +28,7 @@ void YColorButton::BindColor(YColor* variable) {
 
 void YColorButton::LoadFromXML(const YXMLItem& element) {
     YButton::LoadFromXML(element);
-    if (const YString* text = element.FindAttribute(kColorKey))
+    if (const YString* text = element.FindAttribute(kButtonColorKey))
         SetColor(YColor::FromHexString(*text));
 }
 
@@ -47,13 +47,13 @@ void YColorButton::PaintContent(YDrawer& drawer) {
 
 bool YColorButton::StoreState(YXMLItem& element) const {
     YButton::StoreState(element);
-    element.SetAttribute(kColorKey, GetColor().ToHexString());
+    element.SetAttribute(kButtonColorKey, GetColor().ToHexString());
     return true;
 }
 
 void YColorButton::LoadState(const YXMLItem& element) {
     YButton::LoadState(element);
-    if (const YString* text = element.FindAttribute(kColorKey))
+    if (const YString* text = element.FindAttribute(kButtonColorKey))
         SetColor(YColor::FromHexString(*text));
 }
 

@@ -88,13 +88,7 @@ private:
 /// The position of a record of an assignment, shown and typed in the units of the parameter that it drives.
 std::unique_ptr<YValue> CreateTargetValue(YAudioPlugin& plugin, YParameterInfo& record, int target) {
     auto value = std::make_unique<YParameterValue>(record);
-    value->SetTextHook(
-        {.format = [&plugin, target](
-                       const YValue& shown) { return plugin.GetParameterValueNameFrom01(target, shown.GetPosition()); },
-         .parse =
-             [&plugin, target](YValue& edited, const YString& text) {
-                 edited.SetPosition(ClampPosition(plugin.ParseParameterValueName(target, text)));
-             }});
+    ShowInTargetUnits(*value, plugin, target);
     return value;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/text/YTranslation.h"
 #include "editors/envelope/YEnvelopeEditor.h"
+#include "editors/parameters/YParameterValue.h"
 #include "editors/shell/YParameterSelector.h"
 #include "gui/controls/layouts/YLayoutGrid.h"
 #include "gui/controls/layouts/YLayoutSide.h"
@@ -36,17 +37,6 @@ constexpr const char* kRangeModeHelp =
     "<p><value>Up/down only modes</value> goes from the selected value up/down only. For example, when value is 10% "
     "and range 50%, possible outputs are going from 10% to 60% in up only mode.<p><value>Interval mode</value> is the "
     "most simple and goes between specified value and maximal value.";
-
-/// A position as the target parameter shows it, and typed text in its units.
-void ShowAsTarget(YValue& value, YAudioPlugin& plugin, int target) {
-    value.SetTextHook(
-        {.format = [&plugin, target](
-                       const YValue& shown) { return plugin.GetParameterValueNameFrom01(target, shown.GetPosition()); },
-         .parse =
-             [&plugin, target](YValue& edited, const YString& text) {
-                 edited.SetPosition(ClampPosition(plugin.ParseParameterValueName(target, text)));
-             }});
-}
 
 } // namespace
 
@@ -219,8 +209,8 @@ void YLinkListPanel::Rebuild() {
     list_->SetItems(std::move(items));
     list_->SetSelected(selected_);
     parameterButton_->SetContent(name);
-    ShowAsTarget(*valueControl_->GetValue(), plugin_, target);
-    ShowAsTarget(*maxValueControl_->GetValue(), plugin_, target);
+    ShowInTargetUnits(*valueControl_->GetValue(), plugin_, target);
+    ShowInTargetUnits(*maxValueControl_->GetValue(), plugin_, target);
     ApplyEnableRules();
     Refresh();
 }

@@ -53,17 +53,6 @@ constexpr const char* kBanksHelp =
     "change say bank C, you for click the <reference><img icon=load> button</reference> for bank C, which restores all "
     "parameter values for that bank, then change whatever you need and resave the settings.";
 
-/// A number as its target parameter shows it.
-void ShowAsTarget(YValue& value, YAudioPlugin& plugin, int target) {
-    value.SetTextHook(
-        {.format = [&plugin, target](
-                       const YValue& shown) { return plugin.GetParameterValueNameFrom01(target, shown.GetPosition()); },
-         .parse =
-             [&plugin, target](YValue& edited, const YString& text) {
-                 edited.SetPosition(ClampPosition(plugin.ParseParameterValueName(target, text)));
-             }});
-}
-
 } // namespace
 
 YMultiParameterEditor::YMultiParameterEditor(YControl* owner, YAudioEffectPluginToAudioPluginAdapter& plugin, int index,
@@ -342,7 +331,7 @@ void YMultiParameterEditor::Rebuild() {
         for (int link = 0; link < std::ssize(links); ++link) {
             auto value =
                 std::make_unique<YValueNumber<double>>(double(links[size_t(link)].banks[size_t(bank)]), 0.0, 1.0);
-            ShowAsTarget(*value, plugin_, links[size_t(link)].target);
+            ShowInTargetUnits(*value, plugin_, links[size_t(link)].target);
             auto& button = stack.Create<YValueButton>(Format("bank{0}link{1}", bank, link), std::move(value));
             button.changeEvent.Add(this, [this, &button, bank, link] {
                 const YMutexLocker locker(plugin_.StateLock());

@@ -2,6 +2,7 @@
 
 #include "base/text/YEnumNames.h"
 #include "base/text/YFormatter.h"
+#include "plugin/YAudioPlugin.h"
 #include "plugin/parameters/YParameterInfo.h"
 
 #include <algorithm>
@@ -94,4 +95,14 @@ int YParameterValue::GetCount() const {
 
 bool YParameterValue::SetIndex(int index) {
     return Set(record_.range.minimum + index);
+}
+
+void ShowInTargetUnits(YValue& value, YAudioPlugin& plugin, int target) {
+    value.SetTextHook(
+        {.format = [&plugin, target](
+                       const YValue& shown) { return plugin.GetParameterValueNameFrom01(target, shown.GetPosition()); },
+         .parse =
+             [&plugin, target](YValue& edited, const YString& text) {
+                 edited.SetPosition(ClampPosition(plugin.ParseParameterValueName(target, text)));
+             }});
 }

@@ -2,7 +2,12 @@
 
 #include "values/YValue.h"
 
+class YAudioPlugin;
 class YParameterInfo;
+
+/// Shows a position 0..1 as the plug-in's parameter at `target` reads at that position, and takes typed text in that
+/// parameter's units, clamped to 0..1: for the ranges of the links and assignments that drive the parameter.
+void ShowInTargetUnits(YValue& value, YAudioPlugin& plugin, int target);
 
 /// A parameter's record as the value of a control. It keeps no number of its own, so it cannot go stale; writing it
 /// tells nobody. The record must outlive it.

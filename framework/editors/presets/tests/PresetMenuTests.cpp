@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr char kDocument[] = R"(<Testpresets>
+constexpr char kMenuDocument[] = R"(<Testpresets>
   <preset name="Warm vocal" level="1"/><Directory Name="Drums"><preset name="Kick" level="3"/></Directory>
   <preset name="" level="2"/><preset name="Bright guitar" level="4"/>
 </Testpresets>)";
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(PresetMenu, OffersTheRootPresetsAndItsThreeCommands) {
-    WriteDocument(kDocument);
+    WriteDocument(kMenuDocument);
     YString rows;
     Choose("Bright guitar", &rows);
     EXPECT_FALSE(Show());
@@ -73,7 +73,7 @@ TEST_F(PresetMenu, InMenuModeTheButtonOpensTheWindowWhenAskedOrWithoutADocument)
     ASSERT_NE(lastWindow = dynamic_cast<YPresetWindow*>(manager.GetAttachment() ? owner.FindTopOwnedWindow() : nullptr),
               nullptr);
     Window().CloseWindow();
-    WriteDocument(kDocument);
+    WriteDocument(kMenuDocument);
     Choose("Edit");
     ClickCaptionButton("presetbutton");
     EXPECT_TRUE(dynamic_cast<YPresetWindow*>(owner.FindTopOwnedWindow()));
@@ -94,7 +94,7 @@ protected:
 };
 
 TEST_P(PresetPictures, OfTheWindowTheMenuAndTheBar) {
-    WriteDocument(kDocument);
+    WriteDocument(kMenuDocument);
     manager.SetCurrentPresetIndex(3);
     CreateRandomButton(owner, manager);
     CreatePresetBar(owner, manager);

@@ -4,7 +4,7 @@ namespace {
 
 using PresetWindow = PresetUIFixture;
 
-constexpr char kDocument[] = R"(<Testpresets>
+constexpr char kWindowDocument[] = R"(<Testpresets>
   <preset name="Warm" level="1"/><preset name="Bright" level="2"/>
   <Directory Name="Drums"><preset name="Kick" level="3"/><Directory Name="Snares"><preset name="Rim" level="4"/>
   </Directory></Directory>
@@ -12,7 +12,7 @@ constexpr char kDocument[] = R"(<Testpresets>
 </Testpresets>)";
 
 TEST_F(PresetWindow, ShowsTheFoldersAndThePresetsOfTheSelectedOne) {
-    WriteDocument(kDocument);
+    WriteDocument(kWindowDocument);
     Open();
     EXPECT_EQ(ListedNames(), "Warm Bright");
     EXPECT_FALSE(FolderButton("rename").IsEnabled());
