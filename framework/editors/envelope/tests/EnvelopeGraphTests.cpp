@@ -29,6 +29,8 @@ protected:
         Fix(editor, {400, 300});
         changes = &Count(graph.parameterChangeEvent);
     }
+    /// The window stores its graphs' state as it closes, while they are still there.
+    ~EnvelopeGraphs() override { window.CloseWindow(); }
 
     /// The screen point of an envelope value.
     YPoint At(double x, double y) const {

@@ -203,4 +203,43 @@ TEST_F(HarmonicsGenerators, ANewSeedMakesNewHarmonicsAndTheWindowShowsThem) {
     EXPECT_EQ(window.GetLog().GetText(), "Sample not loaded or too short.");
 }
 
+/// A mono 16-bit WAV file of a sine.
+std::string MakeSineWav(double frequency, int frames) {
+    std::string data;
+    const auto put = [&](uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte)
+            data += char(value >> (8 * byte) & 0xFF);
+    };
+    data += "RIFF";
+    put(36 + 2 * uint32_t(frames), 4);
+    data += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(44100, 4), put(88200, 4), put(2, 2), put(16, 2);
+    data += "data";
+    put(2 * uint32_t(frames), 4);
+    for (int frame = 0; frame < frames; ++frame)
+        put(uint32_t(int16_t(20000 * std::sin(2 * M_PI * frequency * frame / 44100))) & 0xFFFF, 2);
+    return data;
+}
+
+TEST_F(HarmonicsGenerators, LoadFileAnalysesASampleIntoHarmonics) {
+    const YTest::TemporaryFolder folder;
+    YSignalGenerator& generator = Variable(YSignalGenerator());
+    generator.mode = YSignalGenerator::Mode::Harmonics;
+    generator.harmonics.sampleFilePath = "/dev/zero"; // from a state that came from anywhere
+    auto& editor = Add<YSignalGeneratorEditor>("editor", &generator);
+    Show();
+    editor.OnHarmonicsGenerator();
+    YSignalGeneratorEditorHarmonicsGenerator& window = *editor.GetHarmonicsGeneratorWindow();
+    EXPECT_EQ(generator.sampleAnalysis.GetSample().GetFrameCount(), 0) << "a device is never opened";
+
+    const std::string path = folder.Write("tone.wav", MakeSineWav(220, 44100));
+    window.AnalyseFile(YString::FromUTF8(path));
+    EXPECT_EQ(generator.harmonics.sampleFilePath, YString::FromUTF8(path));
+    EXPECT_TRUE(window.GetLog().GetText().StartsWith("Sample analyzed successfuly."))
+        << window.GetLog().GetText().ToUTF8();
+    const auto& magnitudes = generator.harmonics.magnitudes;
+    EXPECT_GT(magnitudes[0], 0.9f) << "a sine is its fundamental";
+    EXPECT_LT(*std::max_element(magnitudes.begin() + 1, magnitudes.end()), 0.5f);
+}
+
 } // namespace
