@@ -6,6 +6,7 @@
 #include "base/text/YTranslation.h"
 #include "editors/frame/YEditorFrame.h"
 #include "editors/frame/YMakerServices.h"
+#include "editors/presets/YNoteWindow.h"
 #include "editors/shell/YEditorModule.h"
 #include "editors/shell/YEditorWindow.h"
 #include "gui/dialogs/messages/YMessageDialog.h"
@@ -117,7 +118,7 @@ void YMainMenu::Run(Command command) {
         return OpenPage(YMakerServices::GetProductPage(plugin.productName), "No web site of the maker is configured.");
     case Command::Tutorials:
         return OpenPage(YMakerServices::GetTutorialsPage(), "No tutorials page of the maker is configured.");
-    case Command::ContactSupport: return ContactSupport();
+    case Command::ContactSupport: return ::ContactSupport(window, plugin.productName);
     case Command::MailSupport: return MailSupport();
     case Command::CheckForUpdates: return CheckForUpdates();
     case Command::Settings: return frame_.ShowSettingsWindow();
@@ -163,15 +164,6 @@ void YMainMenu::CheckForUpdates() {
                         reply.newerVersion)),
                     &window))
         YMakerServices::OpenWebPage(YMakerServices::GetUpdatePage(product));
-}
-
-void YMainMenu::ContactSupport() {
-    // The note window of the preset manager's user interface takes the message once it is there; until then the
-    // address is all that can be offered.
-    YEditorWindow& window = frame_.GetWindow();
-    if (YMakerServices::GetNoteAddress().IsEmpty() || !YMakerServices::GetCheckCode(2000))
-        return Inform("No server of the maker is configured for notes, so none can be sent.", &window);
-    MailSupport();
 }
 
 void YMainMenu::MailSupport() {

@@ -52,7 +52,6 @@ public:
 private:
     void Build(YMenu& menu);
     void CheckForUpdates();
-    void ContactSupport();
     void MailSupport();
     void OpenPage(const YString& address, const char* notConfigured);
     void ResetSizeAndStyle();
