@@ -11,6 +11,7 @@
 #include "editors/frame/YSettingsWindow.h"
 #include "editors/frame/YStyleEditing.h"
 #include "editors/presets/YPresetBar.h"
+#include "editors/presets/YPresetGainBatch.h"
 #include "editors/shell/YEditorWindow.h"
 #include "editors/shell/YProgressWindowSink.h"
 #include "gui/controls/YCaptionButton.h"
@@ -325,8 +326,18 @@ void YEditorFrame::OnAutomaticGainSwitch() {
 }
 
 void YEditorFrame::SetAutomaticGain() {
-    YProgressWindowSink progress(window_);
-    GetPlugin().RunAutomaticGain(progress);
+    YTavolinAudioEffectPlugin& plugin = GetPlugin();
+    // With Ctrl, Alt and Shift held it evens out every preset instead.
+    if ((YControl::QueryMouseButtons() & YButtons::AnyModifier) == YButtons::AnyModifier) {
+        ProcessPresetsWithGain(plugin.GetPresetManager(), window_,
+                               [&plugin](YProgressSink& progress, int rounds, const std::function<void(int)>& before,
+                                         const std::function<void(int)>& after) {
+                                   return plugin.MeasureGain(progress, rounds, before, after);
+                               });
+    } else {
+        YProgressWindowSink progress(window_);
+        plugin.RunAutomaticGain(progress);
+    }
     Refresh();
 }
 
