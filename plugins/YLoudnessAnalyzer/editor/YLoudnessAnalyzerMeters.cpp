@@ -28,6 +28,8 @@ constexpr YLoudnessBarItem::Scale kScales[] = {YLoudnessBarItem::kEBU9, YLoudnes
                                                YLoudnessBarItem::kEBU27};
 constexpr int kScaleSteps[] = {3, 6, 9};
 constexpr int kMargin = 4;
+/// Of each bar, in unscaled units: long bars read finely, and leave the frame's caption room for the product's name.
+constexpr int kBarWidth = 430;
 
 constexpr const char* kPanelHelp =
     "<name>Loudness analyzer</name> measures the peaks of each channel and the loudness of all of them together, "
@@ -84,6 +86,9 @@ YLoudnessAnalyzerMeters::YLoudnessAnalyzerMeters(YControl* parent, Effect& effec
             scale->AlignWith(loudness_[row]->GetBar(0));
         column.Create<YSpacer>("Spacer", kSpacer);
     }
+    for (const YMeterItem* item : GetItems())
+        for (int bar = 0; bar < item->GetBarCount(); ++bar)
+            item->GetBar(bar).minimumClientSize.width = kBarWidth;
     ApplyMode();
     YMeterPanel::Update();
 }
@@ -122,7 +127,10 @@ void YLoudnessAnalyzerMeters::OnEdited() {
 
 void YLoudnessAnalyzerMeters::Update() {
     if (effect_.mode != mode_ || effect_.offset != offset_)
-        ApplyMode();
+        for (const YMeterItem* item : GetItems())
+            for (int bar = 0; bar < item->GetBarCount(); ++bar)
+                item->GetBar(bar).minimumClientSize.width = kBarWidth;
+    ApplyMode();
     YMeterPanel::Update();
 }
 
