@@ -1,3 +1,4 @@
+#include "base/xml/YXMLItem.h"
 #include "editors/generator/YSignalGeneratorEditor.h"
 #include "editors/generator/YSignalGeneratorViewer.h"
 #include "gui/controls/YWindow.h"
@@ -5,8 +6,10 @@
 #include "gui/controls/tests/support/Desktop.h"
 #include "gui/toolkit/buttons/YButton.h"
 #include "gui/toolkit/values/YControlValue.h"
+#include "hosts/vst3/YAudioPluginVST3Adapter.h"
 #include "plugins/YOscillator/YOscillatorAudioEffectPlugin.h"
 #include "tests/valueeditors/Vst2Instance.h"
+#include "tools/yhost/YVst3HostObjects.h"
 
 #include <cstdio>
 #include <ctime>
@@ -70,6 +73,17 @@ TEST_F(OscillatorShape, TheMouseAndTheMenuChangeTheSoundWhichTheStateKeeps) {
     EXPECT_EQ(reloaded.Process(silence, 8), again.Process(silence, 8)) << "a reloaded state sounds the same";
     YTest::Vst2Instance fresh;
     EXPECT_NE(reloaded.Process(silence, 8), fresh.Process(silence, 8));
+
+    Vst3::Reference<YAudioPluginVST3Adapter> vst3{new YAudioPluginVST3Adapter(kProduct)};
+    vst3->initialize(nullptr);
+    Vst3::MemoryStream stream;
+    stream.bytes = plugin.GetChunk();
+    ASSERT_EQ(vst3->setState(&stream), Vst3::Result::OK);
+    YXMLItem viaVst3, viaVst2;
+    dynamic_cast<Oscillator&>(vst3->GetPlugin().GetEffect()).GetGenerator().Store(viaVst3);
+    reloaded.GetEffect<Oscillator>().GetGenerator().Store(viaVst2);
+    EXPECT_TRUE(viaVst3 == viaVst2) << "the generator reloads the same through VST 3";
+    vst3->terminate();
 }
 
 TEST_F(OscillatorShape, TheHarmonicsModeSoundsItsBars) {

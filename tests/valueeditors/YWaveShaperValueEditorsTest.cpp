@@ -1,8 +1,10 @@
 #include "editors/envelope/YEnvelopeEditor.h"
 #include "editors/graphs/YGraphEditor.h"
 #include "gui/controls/tests/support/Desktop.h"
+#include "hosts/vst3/YAudioPluginVST3Adapter.h"
 #include "plugins/YWaveShaper/YWaveShaperAudioEffectPlugin.h"
 #include "tests/valueeditors/Vst2Instance.h"
+#include "tools/yhost/YVst3HostObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,21 @@ TEST_F(WaveShaperCurve, AnEditIsHeardSavedAndReloadedIdentically) {
     EXPECT_EQ(again.Process(ramp), heard);
     for (size_t index = 0; index < heard.size(); ++index)
         ASSERT_NEAR(heard[index], after[index], 1e-5) << index;
+
+    // VST 3 keeps the same state: what one interface saved, the other loads, and saves again unchanged.
+    Vst3::Reference<YAudioPluginVST3Adapter> vst3{new YAudioPluginVST3Adapter(kProduct)};
+    vst3->initialize(nullptr);
+    Vst3::MemoryStream stream;
+    stream.bytes = plugin.GetChunk();
+    ASSERT_EQ(vst3->setState(&stream), Vst3::Result::OK);
+    auto& loaded = dynamic_cast<Shaper&>(vst3->GetPlugin().GetEffect());
+    EXPECT_EQ(loaded.Shape(), reloaded.GetEffect<Shaper>().Shape());
+    Vst3::MemoryStream saved;
+    ASSERT_EQ(vst3->getState(&saved), Vst3::Result::OK);
+    YTest::Vst2Instance fromVst3;
+    fromVst3.SetChunk(saved.bytes);
+    EXPECT_EQ(fromVst3.GetEffect<Shaper>().Shape(), reloaded.GetEffect<Shaper>().Shape());
+    vst3->terminate();
 }
 
 TEST_F(WaveShaperCurve, CancelRestoresTheSoundAndTheStateExactly) {
