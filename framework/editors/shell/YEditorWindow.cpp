@@ -188,6 +188,7 @@ void YEditorWindow::RefreshParameter(int recordIndex) {
 
 void YEditorWindow::ActualiseAfterLoading() {
     frame_->Refresh();
+    loadedEvent.Call();
     UpdateLayout();
 }
 

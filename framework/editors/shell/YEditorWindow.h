@@ -23,6 +23,9 @@ public:
     ~YEditorWindow() override;
 
     YTavolinAudioEffectPlugin& GetPlugin() const { return plugin_; }
+    /// Called when a state, a preset or random settings have replaced the effect's, for a product's own controls that
+    /// show settings besides the parameters.
+    YEvent<> loadedEvent;
     YEditorFrame& GetFrame() const { return *frame_; }
     bool IsEditorOpen() const { return open_; }
     void SetEditorOpen(bool open);
