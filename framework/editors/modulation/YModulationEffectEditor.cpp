@@ -1,9 +1,11 @@
 #include "editors/modulation/YModulationEffectEditor.h"
 
 #include "base/text/YTranslation.h"
+#include "editors/generator/YSignalGeneratorEditor.h"
 #include "editors/modulation/YMIDIResetProcessorEditor.h"
 #include "editors/parameters/YPluginParameters.h"
 #include "editors/shell/YEditorWindow.h"
+#include "gui/controls/layouts/YLayoutSide.h"
 #include "hosts/shell/YTavolinAudioEffectPlugin.h"
 #include "modulation-effects/YModulationPluginBase.h"
 
@@ -58,9 +60,24 @@ void AddModulationButtons(YPluginParameters& panel, YModulationPluginBase& effec
         group->KeepAlive(std::make_unique<ModulationButtons>(*group, effect, kind));
 }
 
+YSignalGeneratorEditor& CreateShapeEditor(YEditorWindow& window, YControl& parent, const YString& id,
+                                          YSignalGenerator& generator, const YString& help,
+                                          std::function<void()> changed, bool wide) {
+    auto& editor =
+        parent.Create<YSignalGeneratorEditor>(id, &generator, int(GetValueControlKind(window.GetEditorMode())), wide);
+    editor.SetHelp(TranslateString(help));
+    editor.changeEvent.Add(&editor, std::move(changed));
+    window.loadedEvent.Add(&editor, [&editor] { editor.Refresh(); });
+    return editor;
+}
+
 void CreateModulationEffectEditor(YEditorWindow& window, YContainer& client) {
     auto& effect = dynamic_cast<YModulationPluginBase&>(window.GetPlugin().GetEffect());
     YPluginParameters& panel = window.CreateParameterPanel(client);
-    client.SetClientLayoutControl(&panel);
+    client.AddLayout<YLayoutTop>().AddControl(panel);
     AddModulationButtons(panel, effect, GetValueControlKind(window.GetEditorMode()));
+    auto& shape = CreateShapeEditor(window, client, u"signaleditor"_y, effect.Generator(),
+                                    u"<name>Signal graph</name> defines low frequency oscillator shape."_y,
+                                    [&effect] { effect.OnShapeEditorChange(); });
+    client.SetClientLayoutControl(&shape);
 }

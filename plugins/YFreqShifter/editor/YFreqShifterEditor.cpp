@@ -1,8 +1,11 @@
 #include "plugins/YFreqShifter/editor/YFreqShifterEditor.h"
 
 #include "base/text/YTranslation.h"
+#include "editors/generator/YSignalGeneratorEditor.h"
+#include "editors/modulation/YModulationEffectEditor.h"
 #include "editors/parameters/YPluginParameters.h"
 #include "editors/shell/YEditorWindow.h"
+#include "gui/controls/layouts/YLayoutSide.h"
 #include "hosts/shell/YTavolinAudioEffectPlugin.h"
 #include "plugins/YFreqShifter/YFrequencyShifterAudioEffectPlugin.h"
 
@@ -29,6 +32,10 @@ void AddSetDelayButton(YPluginParameters& panel, Shifter& effect) {
 void CreateYFreqShifterEditor(YEditorWindow& window, YContainer& client) {
     auto& effect = dynamic_cast<Shifter&>(window.GetPlugin().GetEffect());
     YPluginParameters& panel = window.CreateParameterPanel(client);
-    client.SetClientLayoutControl(&panel);
+    client.AddLayout<YLayoutTop>().AddControl(panel);
     AddSetDelayButton(panel, effect);
+    auto& shape = CreateShapeEditor(window, client, u"SignalEditor"_y, effect.Generator(),
+                                    u"<name>Signal editor</name> defines low frequency oscillator shape."_y,
+                                    [&effect] { effect.NotifyChangedAndUpdate(); });
+    client.SetClientLayoutControl(&shape);
 }

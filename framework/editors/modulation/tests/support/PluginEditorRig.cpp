@@ -89,6 +89,18 @@ void PluginEditorRig::SendNote(int note, bool on, int velocity) {
     Process(std::vector<float>(size_t(blockLength_)));
 }
 
+std::vector<uint8_t> PluginEditorRig::SaveState() {
+    void* data = nullptr;
+    const intptr_t size = effect_->dispatch(effect_, Vst2::Request::GetChunk, 0, 0, &data, 0);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    return size > 0 && bytes ? std::vector<uint8_t>(bytes, bytes + size) : std::vector<uint8_t>();
+}
+
+void PluginEditorRig::LoadState(const std::vector<uint8_t>& state) {
+    std::vector<uint8_t> copy = state;
+    effect_->dispatch(effect_, Vst2::Request::SetChunk, 0, intptr_t(copy.size()), copy.data(), 0);
+}
+
 void PluginEditorRig::SetParameter(int index, double position) {
     effect_->setParameter(effect_, index, float(position));
 }

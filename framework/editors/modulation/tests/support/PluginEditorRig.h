@@ -55,6 +55,9 @@ public:
     void SetParameter(const char* name, double position) { SetParameter(FindParameter(name), position); }
     /// The host's index of a parameter; fails the test when there is none.
     int FindParameter(const char* name) const;
+    /// The state as the host keeps it, and loading it back from the host's thread.
+    std::vector<uint8_t> SaveState();
+    void LoadState(const std::vector<uint8_t>& state);
     /// Lets the editor's timers run.
     void Advance(int milliseconds) { desktop.Advance(milliseconds); }
     /// Of the whole editor.

@@ -1,0 +1,75 @@
+#include "plugins/YTremolo/editor/YTremoloEditor.h"
+#include "dsp/generator/YWaveShapes.h"
+#include "editors/generator/YSignalGeneratorEditor.h"
+#include "editors/modulation/tests/support/PluginEditorRig.h"
+#include "gui/toolkit/values/YControlValue.h"
+#include "plugins/YTremolo/YTremoloAudioEffectPlugin.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+/// The values scaled to 0..1 and sorted: a shape's distribution, whatever its phase and the depth.
+std::vector<double> Distribution(std::vector<double> values) {
+    const auto [low, high] = std::ranges::minmax(values);
+    for (double& value : values)
+        value = (value - low) / (high - low);
+    std::ranges::sort(values);
+    return values;
+}
+
+TEST(TremoloEditor, TheShapeThatTheEditorChoosesIsTheOneThatTheAudioFollows) {
+    EXPECT_EQ(kProduct.editor, &CreateYTremoloEditor);
+    YTest::PluginEditorRig rig(kProduct);
+    rig.Open();
+    auto& effect = rig.GetEffect<YModulationPluginBase>();
+    auto& editor = rig.Find<YSignalGeneratorEditor>("signaleditor");
+    // 4 Hz: a cycle is 12000 samples.
+    constexpr int kCycle = 12000;
+    for (const double shape : {YWaveShapes::Triangle, YWaveShapes::Rectangle, YWaveShapes::Sine}) {
+        editor.SelectShape(int(shape));
+        rig.Advance(60);
+        // The jump into the new shape is smoothed over a second; then comes one cycle.
+        constexpr int kBlock = 480, kSettled = 60000 / kBlock;
+        std::vector<double> gains;
+        for (int block = 0; block < kSettled + kCycle / kBlock; ++block) {
+            const std::vector<float> output = rig.Process(std::vector<float>(kBlock, 1.0f));
+            if (block >= kSettled)
+                gains.insert(gains.end(), output.begin(), output.end());
+        }
+        std::vector<double> wave;
+        {
+            const YMutexLocker locker(effect.Lock());
+            EXPECT_EQ(effect.Generator().shape, shape);
+            for (int i = 0; i < kCycle; ++i)
+                wave.push_back(effect.Generator().LookupWave(double(i) / kCycle));
+        }
+        const std::vector<double> heard = Distribution(gains), drawn = Distribution(wave);
+        ASSERT_EQ(heard.size(), drawn.size());
+        double worst = 0;
+        for (size_t i = 0; i < heard.size(); ++i)
+            worst = std::max(worst, std::abs(heard[i] - drawn[i]));
+        EXPECT_LT(worst, 0.02) << "shape " << shape;
+    }
+}
+
+TEST(TremoloEditor, AStateThatTheHostLoadsShowsInTheShapeEditor) {
+    YTest::PluginEditorRig rig(kProduct);
+    rig.Open();
+    auto& editor = rig.Find<YSignalGeneratorEditor>("signaleditor");
+    editor.SelectShape(int(YWaveShapes::Rectangle));
+    rig.Advance(60);
+    const std::vector<uint8_t> rectangle = rig.SaveState();
+    editor.SelectShape(int(YWaveShapes::Triangle));
+    rig.Advance(60);
+    const YString triangleText = rig.Find<YControlValue>("Shape").GetValue()->GetText();
+
+    rig.LoadState(rectangle);
+    rig.Advance(100);
+    EXPECT_EQ(rig.GetEffect<YModulationPluginBase>().Generator().shape, YWaveShapes::Rectangle);
+    EXPECT_NE(rig.Find<YControlValue>("Shape").GetValue()->GetText(), triangleText);
+}
+
+} // namespace
