@@ -190,6 +190,21 @@ TEST_F(EnvelopeGraphs, TheMenuActsOnThePointsThatItWasOpenedFor) {
     EXPECT_NEAR(envelope.points[3].x, 3 * 0.875 / 7, 1e-12);
 }
 
+TEST_F(EnvelopeGraphs, TheHostMayCloseTheEditorWhileTheMenuIsOpen) {
+    Show();
+    Queue([&] {
+        {
+            const YMutexLocker locker(lock); // a state arrives too
+            envelope.points.clear();
+        }
+        window.CloseWindow();
+    });
+    Click(At(0.5, 0.9), Button::Right);
+    Advance(20);
+    EXPECT_EQ(envelope.GetCount(), 0);
+    EXPECT_FALSE(window.IsWindowShown());
+}
+
 TEST_F(EnvelopeGraphs, TheStepSequencerOfTheMenuMakesFlatSteps) {
     Show();
     graph.fillBase = 0.25;

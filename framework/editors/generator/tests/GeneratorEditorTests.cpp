@@ -103,6 +103,20 @@ TEST_F(GeneratorEditors, AShapeChosenInTheEditorIsTheShapeThatTheGeneratorPlays)
     EXPECT_EQ(generator.mode, YSignalGenerator::Mode::Harmonics);
 }
 
+TEST_F(GeneratorEditors, TheHostMayCloseTheEditorWhileItsShapeMenuIsOpen) {
+    YSignalGenerator& generator = Variable(YSignalGenerator());
+    auto& editor = Add<YSignalGeneratorEditor>("editor", &generator);
+    Fix(editor, {500, 300});
+    Show();
+    Queue([&] {
+        generator.Load(YXMLItem("value")); // the host loads a state
+        window.CloseWindow();
+    });
+    Click(At(editor.GetViewer()), Button::Right);
+    Advance(20);
+    EXPECT_EQ(generator.shape, YWaveShapes::Sine);
+}
+
 TEST_F(GeneratorEditors, TheViewerShiftsThePhase) {
     YSignalGenerator& generator = Variable(YSignalGenerator());
     auto& editor = Add<YSignalGeneratorEditor>("editor", &generator);
