@@ -1,5 +1,6 @@
 #include "editors/parameters/YParameterPanelBuilder.h"
 
+#include "editors/presets/YPresetBar.h"
 #include "gui/controls/YControlIds.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/content/YStatic.h"
@@ -9,6 +10,7 @@
 #include "gui/toolkit/buttons/YCheckBox.h"
 #include "gui/toolkit/values/YTracker.h"
 #include "plugin/parameters/YParameterInfo.h"
+#include "presets/YPresetManager.h"
 
 #include <algorithm>
 
@@ -116,6 +118,11 @@ YControl& YParameterPanelBuilder::OpenGroup(const YParameterInfo& record, int po
         group.AddLayout<YLayoutOccupyBorder>(kJoinedGroupIndent);
     if (const auto icon = kStdIcons.Find(record.icon))
         group.AddLayout<YLayoutRight>().Create<YStatic>("icon", YContent(*icon));
+    // A group with presets of its own offers them, and random settings drawn from them, in its caption.
+    if (auto* presets = dynamic_cast<YPresetManager*>(record.presets)) {
+        CreateRandomButton(group, *presets);
+        CreatePresetBar(group, *presets, {.full = false});
+    }
 
     // Only the last group can be collapsed, and it takes its row with it.
     current_->collapsable = false;
