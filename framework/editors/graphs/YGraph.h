@@ -36,10 +36,12 @@ public:
     /// labels and the other graphs. Made by `YGraphEditor::AddGraph` for a graph with `YGraphFlag::Overlay`.
     class YOverlayPainter : public YControl {
     public:
+        /// Made by the editor, as its child.
         YOverlayPainter(YControl* parent, YGraph* graph, YGraphEditor* editor);
 
         /// Any thread may repaint the overlay through it, the audio thread too.
         YControlInvalidator& GetInvalidator() { return invalidator_; }
+        /// Draws the graph in the editor's coordinates.
         void PaintContent(YDrawer& drawer) override;
 
     private:
@@ -58,11 +60,14 @@ public:
     YFlags<YGraphFlag> flags{YGraphFlag::Interactive, YGraphFlag::Visible};
     /// The style colour to draw in, unless `color` has a non-zero alpha.
     YStdColor colorIndex = YStdColor::Shape;
+    /// An own colour, used when its alpha is not 0.
     YColor color;
     /// Multiplies the alpha of the colour.
     float opacity = 1;
 
+    /// Painted, and offered the mouse when also interactive.
     bool IsVisible() const { return flags.Has(YGraphFlag::Visible); }
+    /// Offered the mouse, the keys and the cursor.
     bool IsInteractive() const { return flags.Has(YGraphFlag::Interactive); }
     /// Null unless the graph has `YGraphFlag::Overlay` and lies in an editor.
     YOverlayPainter* GetOverlayPainter() const { return overlayPainter_; }
@@ -71,6 +76,7 @@ public:
     virtual YColor GetColor(const YGraphEditor& editor, YDrawer& drawer) const;
     /// The real ranges of its data, which an editor may take for its axes.
     virtual void GetRanges(double& minimumX, double& maximumX, double& minimumY, double& maximumY) const;
+    /// Paints the graph inside the editor's graph area; it may call `YGraphEditor::SetHoverText`.
     virtual void Draw(YGraphEditor& editor, YDrawer& drawer);
     /// Mouse and key events, in the window's coordinates as they come; true when handled.
     virtual bool HandleMouse(YGraphEditor& editor, const YSystemEvent& event);

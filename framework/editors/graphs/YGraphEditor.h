@@ -86,7 +86,9 @@ public:
 
     // Options.
 
+    /// The options now on.
     YFlags<Option> GetOptions() const { return options_; }
+    /// Whether that option is on.
     bool HasOption(Option option) const { return options_.Has(option); }
     /// Shows or hides the zoomers and labels at once.
     void SetOption(Option option, bool on);
@@ -97,9 +99,13 @@ public:
     void SetFormatter(YGraphAxis axis, ValueFormatter formatter);
     /// Null goes back to `FormatPointDefault`.
     void SetPointFormatter(PointFormatter formatter);
+    /// The text of a real value of the bottom axis, through its formatter.
     YString FormatX(double value) const { return formatters_[0](*this, value); }
+    /// The same for the left axis.
     YString FormatY(double value) const { return formatters_[1](*this, value); }
+    /// The same for the right axis.
     YString FormatRight(double value) const { return formatters_[2](*this, value); }
+    /// The text of a real point, through the point formatter.
     YString FormatPoint(YPointF point) const { return pointFormatter_(*this, point); }
 
     /// 0.5 is "50.0%"; below 0.01 two decimals: "0.50%".
@@ -113,6 +119,7 @@ public:
 
     /// Not owned; null for the default labels. An override, when set, is used in place of the plain renderer.
     void SetAxisRenderer(YGraphAxis axis, YAxisRenderer* renderer);
+    /// For a graph that shows other units for a while; null goes back to the plain renderer.
     void SetAxisRendererOverride(YGraphAxis axis, YAxisRenderer* renderer);
     /// The override if set, else the plain one; may be null.
     YAxisRenderer* GetAxisRenderer(YGraphAxis axis) const;
@@ -132,35 +139,46 @@ public:
 
     // The view.
 
+    /// The visible part of the bottom axis, normalised.
     const View& GetVisibleX() const { return visibleX_; }
+    /// The visible part of the left axis, normalised; it counts upwards.
     const View& GetVisibleY() const { return visibleY_; }
     /// Sets the zoomers to show that part of an axis (Y counts upwards), then updates the graphs.
     void SetVisible(YAxis axis, View view);
+    /// "ZoomerX", along the bottom.
     YZoomer& GetZoomerX() const { return *zoomers_.x; }
+    /// "ZoomerY", down the right; its position counts from the top.
     YZoomer& GetZoomerY() const { return *zoomers_.y; }
-    /// About a pixel of the editor, on each axis that may zoom.
+    /// Zooms in by the zoomers' factor about a pixel of the editor, on each axis that may zoom.
     void ZoomInAt(YPoint pixel);
+    /// Zooms out the same way.
     void ZoomOutAt(YPoint pixel);
     /// Reads the zoomers into the view, lays out again and updates every graph; the zoomers' change events call it.
     void OnZoomChange();
 
     // Transforms. "Normalised" is 0..1 over the whole range of an axis; pixels are the editor's.
 
-    /// The normalised value under a pixel column or row.
+    /// The normalised X under a pixel column.
     double PixelToX(double x) const;
+    /// The normalised Y under a pixel row.
     double PixelToY(double y) const;
-    /// The pixel of a normalised value, not rounded.
+    /// The pixel column of a normalised X, not rounded.
     double ToPixelX(double normalised) const;
+    /// The pixel row of a normalised Y, not rounded.
     double ToPixelY(double normalised) const;
-    /// Between normalised and real values of `rangeX` and `rangeY`.
+    /// The real value of a normalised X, by `rangeX`.
     double ToRealX(double normalised) const { return rangeX.minimum + normalised * rangeX.Span(); }
+    /// The real value of a normalised Y, by `rangeY`.
     double ToRealY(double normalised) const { return rangeY.minimum + normalised * rangeY.Span(); }
+    /// The normalised X of a real value.
     double FromRealX(double real) const { return (real - rangeX.minimum) / rangeX.Span(); }
+    /// The normalised Y of a real value.
     double FromRealY(double real) const { return (real - rangeY.minimum) / rangeY.Span(); }
 
     /// The grid line nearest to a normalised value, among those of the last paint and the ends 0 and 1; the value
     /// itself when the last paint drew no renderer's grid on that axis. The upper one wins a tie.
     double SnapToGridX(double normalised) const { return SnapToGrid(grids_.x, normalised); }
+    /// The same for Y.
     double SnapToGridY(double normalised) const { return SnapToGrid(grids_.y, normalised); }
     /// The normalised positions of the grid lines of the last paint; empty with the default labels.
     const std::vector<double>& GetGridValues(YAxis axis) const { return grids_[axis].values; }

@@ -266,6 +266,14 @@ TEST_F(GraphEditorTest, DigitsZoomAboutTheCentreAndArrowsScroll) {
     desktop.PressKey('1');
     EXPECT_EQ(editor.GetVisibleX(), (YGraphEditor::View{0, 1}));
     EXPECT_NEAR(editor.GetVisibleY().Width(), 1, 1e-12);
+
+    // The zoomers' own buttons move the view too.
+    desktop.Click(*editor.GetZoomerX().Find("ZoomIn"));
+    desktop.Click(*editor.GetZoomerY().Find("ZoomIn"));
+    desktop.Advance(20);
+    EXPECT_NEAR(editor.GetVisibleX().Width(), 0.8, 1e-9);
+    EXPECT_NEAR(editor.GetVisibleY().Width(), 0.8, 1e-9);
+    EXPECT_NEAR(editor.GetVisibleY().start, 0.1, 1e-9);
 }
 
 TEST_F(GraphEditorTest, AltDragsZoomIntoARectangleAndAltCtrlDragsScroll) {
