@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -558,6 +559,21 @@ TEST_F(GraphEditorTest, AnOverlayGraphIsPaintedByItsOwnPainterAlone) {
     desktop.Advance(50);
     EXPECT_GE(overlayDraws, 1);
     EXPECT_EQ(editorPaints, before) << "the grid and the other graphs stay as they are";
+
+    // As an audio thread would, while the window paints.
+    overlayDraws = 0;
+    std::thread audio([&] {
+        for (int block = 0; block < 200; ++block) {
+            overlay.GetOverlayPainter()->GetInvalidator().InvalidateAll();
+            editor.GetInvalidator().InvalidateAll();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
+    for (int frame = 0; frame < 20; ++frame)
+        desktop.Advance(5);
+    audio.join();
+    desktop.Advance(YInvalidator::SweepMilliseconds + 10);
+    EXPECT_GE(overlayDraws, 1);
 }
 
 TEST_F(GraphEditorTest, ShowsTheValueUnderThePointerOrAGraphsHoverText) {
