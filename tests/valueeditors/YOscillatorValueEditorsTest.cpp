@@ -1,6 +1,7 @@
 #include "base/xml/YXMLItem.h"
 #include "editors/generator/YSignalGeneratorEditor.h"
 #include "editors/generator/YSignalGeneratorViewer.h"
+#include "editors/modulation/tests/support/PluginEditorRig.h"
 #include "gui/controls/YWindow.h"
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/controls/tests/support/Desktop.h"
@@ -84,6 +85,25 @@ TEST_F(OscillatorShape, TheMouseAndTheMenuChangeTheSoundWhichTheStateKeeps) {
     reloaded.GetEffect<Oscillator>().GetGenerator().Store(viaVst2);
     EXPECT_TRUE(viaVst3 == viaVst2) << "the generator reloads the same through VST 3";
     vst3->terminate();
+}
+
+TEST(OscillatorEditor, ItsShapeEditorChangesTheSoundThroughThePlugInsOwnEditor) {
+    YTest::PluginEditorRig rig(kProduct);
+    rig.Open();
+    auto& editor = rig.Find<YSignalGeneratorEditor>("signaleditor");
+    const std::vector<float> silence(512);
+    rig.Process(silence);
+    const std::vector<float> sine = rig.Process(silence);
+    rig.desktop.Queue([&] {
+        for (int step = 0; step <= 12; ++step)
+            rig.desktop.PressKey(YKey::Down);
+        rig.desktop.PressKey(YKey::Return);
+    });
+    rig.desktop.Click(rig.desktop.At(editor.GetViewer()), YTest::Desktop::Button::Right);
+    rig.Advance(50);
+    EXPECT_NE(rig.GetEffect<Oscillator>().GetGenerator().shape, YWaveShapes::Sine);
+    rig.Process(silence);
+    EXPECT_NE(rig.Process(silence), sine);
 }
 
 TEST_F(OscillatorShape, TheHarmonicsModeSoundsItsBars) {
