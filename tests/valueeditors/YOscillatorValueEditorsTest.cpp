@@ -1,6 +1,8 @@
 #include "base/xml/YXMLItem.h"
 #include "editors/generator/YSignalGeneratorEditor.h"
+#include "editors/generator/YSignalGeneratorEditorAdvanced.h"
 #include "editors/generator/YSignalGeneratorViewer.h"
+#include "editors/generator/YStepSequencerEditor.h"
 #include "editors/modulation/tests/support/PluginEditorRig.h"
 #include "gui/controls/YWindow.h"
 #include "gui/controls/layouts/YLayoutSide.h"
@@ -12,9 +14,12 @@
 #include "tests/valueeditors/Vst2Instance.h"
 #include "tools/yhost/YVst3HostObjects.h"
 
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -113,6 +118,41 @@ TEST_F(OscillatorShape, TheHarmonicsModeSoundsItsBars) {
     desktop.Advance(20);
     EXPECT_EQ(plugin.GetEffect<Oscillator>().GetGenerator().mode, YSignalGenerator::Mode::Harmonics);
     EXPECT_NE(Listen(), sine);
+}
+
+TEST_F(OscillatorShape, TheSoundGoesOnWhileEveryPartOfTheEditorIsUsed) {
+    std::atomic<bool> playing = true;
+    std::atomic<int> blocks = 0;
+    std::thread audio([&] {
+        while (playing) {
+            for (const float sample : plugin.Process(silence))
+                ASSERT_TRUE(std::isfinite(sample));
+            ++blocks;
+        }
+    });
+    const std::vector<uint8_t> state = plugin.GetChunk();
+    for (int shape = 0; shape < 16; shape += 3) {
+        editor->SelectShape(shape);
+        desktop.Advance(10);
+    }
+    YControl& smoothness = *editor->Find("Smoothness");
+    desktop.Drag(smoothness, {smoothness.GetWidth() / 4, 0});
+    editor->OnEditStepSequencer();
+    editor->GetStepSequencerWindow()->OnRandomValues();
+    editor->GetStepSequencerWindow()->OnRandomShapes();
+    plugin.SetChunk(state);
+    editor->Refresh();
+    editor->OnAdvanced();
+    desktop.Advance(20);
+    editor->OnModeButton(YSignalGenerator::Mode::Harmonics);
+    editor->OnRandomize(true);
+    editor->OnConvertToHarmonics();
+    desktop.Advance(20);
+    while (blocks < 10)
+        std::this_thread::yield();
+    playing = false;
+    audio.join();
+    EXPECT_EQ(plugin.GetEffect<Oscillator>().GetGenerator().mode, YSignalGenerator::Mode::Harmonics);
 }
 
 TEST_F(OscillatorShape, TheEditorIdlesCheaply) {

@@ -6,7 +6,10 @@
 #include "tests/valueeditors/Vst2Instance.h"
 #include "tools/yhost/YVst3HostObjects.h"
 
+#include <atomic>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -120,6 +123,45 @@ TEST_F(WaveShaperCurve, TheHostMayLoadAStateInTheMiddleOfADrag) {
     dialog.ShowModal(nullptr);
     plugin.Process(ramp);
     EXPECT_GE(effect.Shape().GetCount(), 1);
+}
+
+TEST_F(WaveShaperCurve, TheAudioPlaysOnWhileTheCurveIsDraggedAndStatesArrive) {
+    Shaper& effect = plugin.GetEffect<Shaper>();
+    std::atomic<bool> playing = true;
+    std::atomic<int> blocks = 0;
+    std::thread audio([&] {
+        while (playing) {
+            const std::vector<float> output = plugin.Process(ramp);
+            for (const float sample : output)
+                ASSERT_TRUE(std::isfinite(sample));
+            ++blocks;
+        }
+    });
+    YTest::Vst2Instance other;
+    const std::vector<uint8_t> state = other.GetChunk();
+    {
+        YEnvelopeEditor dialog(nullptr, "shapeeditor", "Shape", effect.Shape(), &effect.Lock());
+        dialog.GetGraph().parameterChangeEvent.Add(&dialog, [&effect] { effect.NotifyChangedAndUpdate(); });
+        desktop.Queue([&] {
+            desktop.Advance(20);
+            YEnvelopeGraph& graph = dialog.GetGraph();
+            const YPoint origin = dialog.GetGraphEditor().GetScreenPosition();
+            for (int round = 0; round < 5; ++round) {
+                desktop.DoubleClick(origin + YPoint{int(graph.ToPixelX(0.3)), int(graph.ToPixelY(0.8))});
+                desktop.Drag(origin + YPoint{int(graph.ToPixelX(0.3)), int(graph.ToPixelY(0.8))},
+                             origin + YPoint{int(graph.ToPixelX(0.6)), int(graph.ToPixelY(0.2))});
+                plugin.SetChunk(state);
+                desktop.Advance(20);
+            }
+            dialog.EndModal(YModalValue::Cancel);
+        });
+        dialog.ShowModal(nullptr);
+    }
+    while (blocks < 10)
+        std::this_thread::yield();
+    playing = false;
+    audio.join();
+    EXPECT_EQ(plugin.GetChunk(), state) << "Cancel goes back to the curve at opening, the first state that arrived";
 }
 
 } // namespace
