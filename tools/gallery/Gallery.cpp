@@ -39,6 +39,7 @@
 #include "values/YValueEnum.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -219,8 +220,9 @@ void Gallery::ConnectGraphs() {
         const std::span<float> samples = audio.GetChannel(channel);
         for (size_t index = 0; index < samples.size(); ++index) {
             const double time = double(index) / 44100;
-            samples[index] = float(0.9 * std::exp(-4 * time) * std::sin(2 * M_PI * (110 + channel * 0.5) * time) *
-                                   std::sin(2 * M_PI * 3 * time + channel));
+            samples[index] =
+                float(0.9 * std::exp(-4 * time) * std::sin(2 * std::numbers::pi * (110 + channel * 0.5) * time) *
+                      std::sin(2 * std::numbers::pi * 3 * time + channel));
         }
     }
     auto& picture = KeepAlive(std::make_unique<YAudioImageGraph>());
