@@ -207,6 +207,10 @@ TEST(GalleryGraphs, ShowTheirGraphsWithLabelsInsideAtEverySize) {
             for (const YRect& label : editor.GetLabelRects())
                 EXPECT_TRUE(editor.GetClientRect().Contains(label)) << id;
         }
+        // The response shows the value under the pointer.
+        const auto& response = *gallery.Find<YGraphEditor>("response");
+        desktop.MoveMouse(YTest::Desktop::At(response, response.GetGraphArea().Center() + YPoint{40, 20}));
+        desktop.Advance(50);
         if (const char* shots = std::getenv("TAVOLIN_SCREENSHOTS"))
             desktop.Screenshot(gallery).SavePNG(CombinePath(shots, Format("gallery-graphs-{0}.png", int(size * 100))));
     }
