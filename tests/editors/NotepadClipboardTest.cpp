@@ -46,8 +46,7 @@ protected:
 #ifndef _WIN32
     const YTest::PrivateDisplay display;
 #endif
-    std::unique_ptr<YHostedPlugin> plugin =
-        YHostedPlugin::Load(YTest::PluginPath("YNotepad", GetParam()), GetParam());
+    std::unique_ptr<YHostedPlugin> plugin = YHostedPlugin::Load(YTest::PluginPath("YNotepad", GetParam()), GetParam());
 };
 
 TEST_P(NotepadClipboard, SelectsAllCopiesCutsAndPastesWithTheSystemsClipboard) {
