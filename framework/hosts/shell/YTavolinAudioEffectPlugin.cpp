@@ -39,7 +39,35 @@ void YTavolinAudioEffectPlugin::Store(YStoreContext& context) {
     StoreOptions(context);
     if (product_.shell.slots)
         StoreSlots(context);
+    StoreUserImage(context);
     YAudioEffectPluginToAudioPluginAdapter::Store(context);
+}
+
+void YTavolinAudioEffectPlugin::StoreUserImage(YStoreContext& context) {
+    // A picture is compressed already, and plain hexadecimal tells its size before it is decoded.
+    constexpr char kName[] = "UserImage";
+    if (context.IsStoring()) {
+        if (!userImage_.empty())
+            context.GetItem().GetOrCreateSubItem(kName).SetBinaryBuffer(userImage_, false);
+        return;
+    }
+    userImage_.clear();
+    const YXMLItem* stored = context.GetItem().FindSubItem(kName);
+    // A state from elsewhere may hold anything: what is too large or no hexadecimal counts as no picture.
+    if (stored && size_t(stored->GetText().GetLength()) <= 2 * kMaxUserImageSize)
+        GuardEntry("YTavolinAudioEffectPlugin::StoreUserImage", [&] { userImage_ = stored->GetBinaryData(false); });
+}
+
+std::vector<uint8_t> YTavolinAudioEffectPlugin::GetUserImage() const {
+    const std::scoped_lock lock(slotLock_);
+    return userImage_;
+}
+
+void YTavolinAudioEffectPlugin::SetUserImage(std::vector<uint8_t> image) {
+    if (image.size() > kMaxUserImageSize)
+        throw YException("The picture is too large.", YErrorCode::BadArgument);
+    const std::scoped_lock lock(slotLock_);
+    userImage_ = std::move(image);
 }
 
 void YTavolinAudioEffectPlugin::StoreOptions(YStoreContext& context) {

@@ -56,6 +56,12 @@ public:
     /// Answers whether there was something to undo.
     bool UndoRandomize();
 
+    /// The picture that the user controls page shows, as PNG or TGA; empty for none. The state keeps it.
+    std::vector<uint8_t> GetUserImage() const;
+    /// Throws `YException` for more than `kMaxUserImageSize` bytes.
+    void SetUserImage(std::vector<uint8_t> image);
+    static constexpr size_t kMaxUserImageSize = 4 << 20;
+
     /// For hosts too old for more than two channels in a bus.
     void LimitToStereoBusses();
 
@@ -68,15 +74,17 @@ private:
 
     void StoreOptions(YStoreContext& context);
     void StoreSlots(YStoreContext& context);
+    void StoreUserImage(YStoreContext& context);
 
     const YProductDescriptor& product_;
 
     /// Guards the slots and the backup, and is taken before the plug-in's other locks. The audio thread never takes it.
-    YLock slotLock_;
+    mutable YLock slotLock_;
     std::array<Settings, kSlotCount> slots_;
     std::atomic<int> activeSlot_ = 0;
     int previousSlot_ = kNoSlot;
     /// What the audio thread has asked for, and the GUI thread has yet to carry out.
     std::atomic<int> requestedSlot_ = kNoSlot;
     Settings randomBackup_;
+    std::vector<uint8_t> userImage_;
 };
