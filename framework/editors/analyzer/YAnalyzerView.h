@@ -24,7 +24,7 @@ public:
         bool sideChainButton = false, preButton = true;
         YAnalyzerSettingsWindow::Options window{.full = true};
         /// Between two updates of the display.
-        int milliseconds = 40;
+        int milliseconds = 50;
     };
 
     YAnalyzerView(YGraphEditor& editor, YSpectralAnalyzerAdvanced& analyzer, Options options);
