@@ -13,6 +13,8 @@ void CreateYEqualizerEditor(YEditorWindow& window, YContainer& client) {
     // Dry/wet, gain and saturation stand in a row under everything else.
     YPluginParameters& parameters = window.CreateParameterPanel(client);
     client.AddLayout<YLayoutBottom>().AddControl(parameters);
-    client.KeepAlive(std::make_unique<YEqualizerEditorView>(
+    auto& view = client.KeepAlive(std::make_unique<YEqualizerEditorView>(
         client, YEqualizerEditorCore::Target{effect.Equalizer(), effect.BandAutomation(), effect}, effect.Analyzer()));
+    // A loaded state, preset or random settings replace the bands and the analyzer's settings.
+    window.loadedEvent.Add(&view, &YEqualizerEditorView::Refresh);
 }

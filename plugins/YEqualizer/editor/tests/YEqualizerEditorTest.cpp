@@ -2,6 +2,8 @@
 
 #include "plugins/YEqualizer/editor/YEqualizerEditor.h"
 
+#include "base/xml/YStoreContext.h"
+#include "base/xml/YXMLItem.h"
 #include "editors/equalizer/YAreasEditor.h"
 #include "editors/equalizer/YEqualizerEditorView.h"
 #include "editors/graphs/YGraphEditor.h"
@@ -114,6 +116,28 @@ TEST_F(EqualizerEditor, AHostsChangeMovesThePoint) {
     EXPECT_EQ(view.GetCore().GetBand(3).y, Effect().Equalizer().bands[3].y);
 }
 
+TEST_F(EqualizerEditor, ALoadedStateMovesThePointsAndTheAnalyzersButtons) {
+    rig.Open();
+    YEqualizerEditorView& view = ViewOf(rig);
+    YXMLItem state("settings");
+    YStoreContext saving = YStoreContext::Storing(state);
+    rig.Plugin().Store(saving);
+
+    view.GetCore().GetBand(3).y = 12;
+    view.GetCore().Commit(3);
+    view.GetAnalyzer().GetSettings().settings.sonogramEnabled = true;
+    view.GetAnalyzer().GetSettings().Apply(true);
+    const YPointF moved = view.GetBandGraph().GetPointPixel(Graph(), 3);
+
+    YStoreContext loading = YStoreContext::Loading(state);
+    rig.Plugin().Store(loading);
+    rig.Advance(120);
+    EXPECT_EQ(view.GetCore().GetBand(3).y, 0);
+    EXPECT_GT(view.GetBandGraph().GetPointPixel(Graph(), 3).y, moved.y + 20);
+    EXPECT_FALSE(view.GetAnalyzer().GetSettings().settings.sonogramEnabled);
+    EXPECT_FALSE(view.GetAnalyzer().GetSonogramGraph().IsVisible());
+}
+
 TEST_F(EqualizerEditor, LooksRightAtEverySize) {
     const char* folder = std::getenv("TAVOLIN_EQUALIZER_PICTURES");
     for (const double size : {1.0, 1.5, 2.0}) {
@@ -138,22 +162,31 @@ TEST_F(EqualizerEditor, LooksRightAtEverySize) {
         uint32_t noise = 1;
         std::vector<float> block(512);
         double phase = 0;
-        for (int i = 0; i < 200; ++i) {
-            for (float& sample : block) {
-                noise = noise * 1664525 + 1013904223;
-                double value = 0.02 * (int32_t(noise) / 2147483648.0);
-                for (const double partial : {110.0, 220.0, 330.0, 660.0, 1320.0, 2640.0})
-                    value += 0.12 / std::sqrt(partial / 110) * std::sin(2 * std::numbers::pi * partial * phase);
-                sample = float(value);
-                phase += 1 / 48000.0;
+        const auto play = [&](int blocks) {
+            for (int i = 0; i < blocks; ++i) {
+                for (float& sample : block) {
+                    noise = noise * 1664525 + 1013904223;
+                    double value = 0.02 * (int32_t(noise) / 2147483648.0);
+                    for (const double partial : {110.0, 220.0, 330.0, 660.0, 1320.0, 2640.0})
+                        value += 0.12 / std::sqrt(partial / 110) * std::sin(2 * std::numbers::pi * partial * phase);
+                    sample = float(value);
+                    phase += 1 / 48000.0;
+                }
+                sized.Process(block);
+                if (i % 4 == 0)
+                    sized.Advance(40);
             }
-            sized.Process(block);
-            if (i % 4 == 0)
-                sized.Advance(40);
-        }
+        };
+        play(200);
         static_cast<void>(effect);
-        if (folder)
-            sized.SavePicture(YString(folder) + u"/equalizer-"_y + YString::FromInteger(int(size * 100)) + u".png"_y);
+        if (!folder)
+            continue;
+        const YString name = YString(folder) + u"/equalizer-"_y + YString::FromInteger(int(size * 100));
+        sized.SavePicture(name + u".png"_y);
+        // As a user first sees it, with the table of bands folded away.
+        view.GetBandsPanel().SetCollapsed(true);
+        play(400);
+        sized.SavePicture(name + u"-folded.png"_y);
     }
 }
 
