@@ -294,6 +294,14 @@ TEST_F(GraphEditorTest, AltDragsZoomIntoARectangleAndAltCtrlDragsScroll) {
     EXPECT_NEAR(editor.GetVisibleX().start, before.start + 0.1, 0.005);
     EXPECT_NEAR(editor.GetVisibleX().Width(), before.Width(), 1e-9);
 
+    // Without zoom on both axes the Alt gestures are left to the graphs.
+    editor.SetOption(YGraphEditorOption::ZoomX, false);
+    const YGraphEditor::View fixed = editor.GetVisibleY();
+    desktop.Drag(AtNormalised(0.3, 0.7), AtNormalised(0.5, 0.5), YTest::Desktop::Button::Left, YButtons::Alt);
+    EXPECT_EQ(editor.GetVisibleY(), fixed);
+    EXPECT_EQ(std::ranges::count(curve.events, YSystemEvent::LeftDown), 1);
+    editor.SetOption(YGraphEditorOption::ZoomX, true);
+
     // A rectangle without height zooms nowhere.
     const YGraphEditor::View now = editor.GetVisibleX();
     desktop.Drag(AtNormalised(0.3, 0.6), AtNormalised(0.5, 0.6), YTest::Desktop::Button::Left, YButtons::Alt);
@@ -690,6 +698,25 @@ TEST_F(GraphEditorTest, AGraphDestroyedFirstLeavesTheEditor) {
     editor.StoreState(state);
     EXPECT_TRUE(state.HasSubItem("graph0"));
     EXPECT_FALSE(state.HasSubItem("graph1"));
+}
+
+TEST_F(GraphEditorTest, ByDefaultLabelsItsAxesInPercentsEverySixtyAndThirtyPixels) {
+    std::vector<YString> texts;
+    editor.SetFormatter(YGraphAxis::X, [&](const YGraphEditor& self, double value) {
+        texts.push_back(YGraphEditor::FormatPercentValue(self, value));
+        return texts.back();
+    });
+    Show();
+    texts.clear();
+    editor.RepaintNow();
+    const YRect& area = editor.GetGraphArea();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "0.00%");
+    EXPECT_EQ(texts[1], "100.0%");
+    EXPECT_EQ(int(texts.size()), 2 + area.Width() / 60 - 1);
+    // One label for each end and each inner step of both axes.
+    EXPECT_EQ(int(editor.GetLabelRects().size()), int(texts.size()) + 2 + area.Height() / 30 - 1);
+    EXPECT_TRUE(editor.GetGridValues(YAxis::X).empty()) << "the default labels leave nothing to snap to";
 }
 
 } // namespace
