@@ -4,11 +4,13 @@
 #include "base/module/YConfiguration.h"
 #include "editors/frame/YEditorFrame.h"
 #include "editors/midi/YControllerEditor.h"
+#include "editors/modulators/YModulatorPanel.h"
 #include "editors/multiparameters/YMultiParameterPanel.h"
 #include "editors/parameters/YPluginParameters.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "hosts/shell/YTavolinAudioEffectPlugin.h"
+#include "modulators/YLFOBank.h"
 #include "plugin/parameters/YParameterSpec.h"
 
 namespace {
@@ -43,6 +45,8 @@ void YEditorWindow::SetEditorOpen(bool open) {
         controllerEditor_.reset();
         if (multiParameters_)
             multiParameters_->CloseEditors();
+        if (modulators_)
+            modulators_->CloseEditors();
         return StopTimer();
     }
     StartTimer(kUpdateMilliseconds);
@@ -72,6 +76,9 @@ void YEditorWindow::CreateEditorContents() {
     frame_->Build();
     auto& client = Create<YContainer>("PluginParametersContainer");
     SetClientLayoutControl(&client);
+    // The modulators lie under the multiparameters.
+    if (YLFOBank* bank = YLFOBank::Of(plugin_))
+        modulators_ = &client.AddLayout<YLayoutBottom>().Create<YModulatorPanel>("LFOs", plugin_, *bank, editorMode_);
     if (plugin_.GetMultiParameters())
         multiParameters_ = &client.AddLayout<YLayoutBottom>().Create<YMultiParameterPanel>("MultiParameters", plugin_);
     if (const YEditorContentsFunction contents = plugin_.GetProduct().editor)

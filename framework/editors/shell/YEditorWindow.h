@@ -7,6 +7,7 @@
 
 class YContainer;
 class YControllerEditor;
+class YModulatorPanel;
 class YMultiParameterPanel;
 class YEditorFrame;
 class YPluginParameters;
@@ -46,6 +47,8 @@ public:
     YControllerEditor* GetControllerEditor() const;
     /// Null in a plug-in without multiparameters.
     YMultiParameterPanel* GetMultiParameterPanel() const { return multiParameters_; }
+    /// Null in a plug-in without modulators.
+    YModulatorPanel* GetModulatorPanel() const { return modulators_; }
 
     /// Takes the size if the host agrees.
     bool ResizeEditor(YSize size);
@@ -75,6 +78,7 @@ private:
     YControlRef<YPluginParameters> parameters_;
     std::unique_ptr<YControllerEditor> controllerEditor_;
     YControlRef<YMultiParameterPanel> multiParameters_;
+    YControlRef<YModulatorPanel> modulators_;
     /// The user has closed it; it goes at the next tick, outside its own handlers.
     bool controllerEditorClosed_ = false;
     YEditorMode editorMode_;

@@ -1,0 +1,175 @@
+// The modulator buttons and windows over a plug-in with modulators in a VST 2 adapter, on an imaginary screen.
+
+#include "base/files/YFile.h"
+#include "base/text/YFormatter.h"
+#include "editors/modulators/YModulatorEditor.h"
+#include "editors/modulators/YModulatorPanel.h"
+#include "editors/multiparameters/YLinkListPanel.h"
+#include "editors/shell/YEditorModule.h"
+#include "editors/shell/YEditorWindow.h"
+#include "gui/controls/tests/support/Desktop.h"
+#include "gui/toolkit/buttons/YButton.h"
+#include "gui/toolkit/buttons/YCheckBox.h"
+#include "gui/toolkit/containers/YTabSet.h"
+#include "gui/toolkit/lists/YListBox.h"
+#include "hosts/YModuleReference.h"
+#include "hosts/shell/YTavolinAudioEffectPlugin.h"
+#include "hosts/tests/DuckerProduct.h"
+#include "hosts/vst2/YAudioPluginVSTAdapter.h"
+#include "modulators/YLFOBank.h"
+#include "modulators/YModulators.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr YProductDescriptor kModulatedDucker{.name = "Ducker",
+                                              .tag = "Duck",
+                                              .category = "Fx",
+                                              .effect = YEffectInterface<YTest::Ducker>,
+                                              .features = {.surround = false, .createModulators = CreateModulators}};
+
+class ModulatorEditor : public testing::Test {
+public:
+    using Request = Vst2::Request;
+
+    /// At a scale other than 1 the user has chosen that size.
+    explicit ModulatorEditor(int scale = 1) {
+        YDeleteModuleInstance();
+        YEditorSupport::Set(&YEditorModule::kSupport);
+        effect->hostData = this;
+        if (scale != 1) {
+            const std::string style =
+                Format("<Style Style=\"Default (light)\" ResizeX=\"{0}\" ResizeY=\"{0}\"/>", scale).ToUTF8();
+            YFile::Save(YEditorModule::Get().GetStyleFileName(),
+                        {reinterpret_cast<const uint8_t*>(style.data()), style.size()});
+        }
+        EXPECT_TRUE(Call(Request::OpenEditor, this));
+        for (YControl* window : YControl::GetWindows())
+            if (auto* found = dynamic_cast<YEditorWindow*>(window))
+                editor = found;
+        panel = editor ? editor->GetModulatorPanel() : nullptr;
+    }
+    ~ModulatorEditor() override {
+        Call(Request::CloseEditor);
+        if (YFile::Exists(YEditorModule::Get().GetStyleFileName()))
+            YFile::Delete(YEditorModule::Get().GetStyleFileName());
+        Call(Request::Close);
+        YEditorSupport::Set(nullptr);
+    }
+
+    static intptr_t Host(Vst2::Effect* effect, Vst2::HostRequest request, int32_t, intptr_t, void*, float) {
+        if (request == Vst2::HostRequest::GetVersion)
+            return Vst2::kInterfaceVersion;
+        auto* test = static_cast<ModulatorEditor*>(effect->hostData);
+        if (test && request == Vst2::HostRequest::BeginEdit)
+            ++test->gestures;
+        return 1;
+    }
+    intptr_t Call(Request request, void* pointer = nullptr) {
+        return effect->dispatch(effect, request, 0, 0, pointer, 0);
+    }
+    YLFO& First() { return (*YLFOBank::Of(plugin))[0]; }
+
+    YTest::Desktop desktop{nullptr};
+    Vst2::Effect* effect = Vst2::YAudioPluginVSTAdapter::Create(kModulatedDucker, Host);
+    YTavolinAudioEffectPlugin& plugin = static_cast<Vst2::YAudioPluginVSTAdapter*>(effect->object)->GetPlugin();
+    YEditorWindow* editor = nullptr;
+    YModulatorPanel* panel = nullptr;
+    int gestures = 0;
+};
+
+TEST_F(ModulatorEditor, OpensTheWindowOfAModulatorOnItsSavedMode) {
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->Find<YButton>("lfo0"));
+    EXPECT_TRUE(panel->Find<YButton>("LFOMenu"));
+    First().SetMode(YLFO::Mode::Random);
+    panel->OnButtonClick(1);
+    ASSERT_TRUE(panel->GetEditor(1));
+    EXPECT_EQ(panel->GetEditor(1)->GetCaption(), "Modulator 2");
+    EXPECT_EQ(panel->GetEditor(1)->GetID(), "ModulatorEditor2");
+    panel->OnButtonClick(0);
+    YModulatorEditor& window = *panel->GetEditor(0);
+    EXPECT_EQ(window.GetModeTabs().GetSelected(), 3);
+
+    window.GetModeTabs().SetSelected(1, true);
+    desktop.Advance(10);
+    EXPECT_EQ(First().GetMode(), YLFO::Mode::Follower);
+    Call(Request::CloseEditor);
+    EXPECT_TRUE(YControl::GetWindows().empty());
+}
+
+TEST_F(ModulatorEditor, EditsTheTargetsAndSwitchesTheModulatorFromItsButton) {
+    ASSERT_TRUE(panel);
+    panel->OnButtonClick(0);
+    YLinkListPanel& targets = panel->GetEditor(0)->GetTargetsPanel();
+    targets.ChooseParameter(YTest::Ducker::kLevel);
+    EXPECT_EQ(First().targets[0].parameterIndex, YTest::Ducker::kLevel);
+    targets.AddLink(YTest::Ducker::kLongName);
+    EXPECT_EQ(First().targets.GetCount(), 2);
+    EXPECT_EQ(targets.GetSelected(), 1);
+    EXPECT_EQ(targets.GetList().GetItemCount(), 2);
+    targets.DeleteSelected();
+    EXPECT_EQ(First().targets.GetCount(), 1);
+
+    // Switching it on keeps the level to come back to.
+    plugin.SetParameter(YTest::Ducker::kLevel, 0.25);
+    auto& enable = *panel->Find<YCheckBox>("enable0");
+    enable.Toggle();
+    desktop.Advance(10);
+    EXPECT_TRUE(First().enabled.IsOn());
+    plugin.SetParameter(YTest::Ducker::kLevel, 0.9);
+    enable.Toggle();
+    desktop.Advance(10);
+    EXPECT_FALSE(First().enabled.IsOn());
+    EXPECT_NEAR(plugin.GetParameter(YTest::Ducker::kLevel), 0.25, 1e-6);
+}
+
+TEST_F(ModulatorEditor, CopiesAModulatorWithItsTargetsToTheOtherOne) {
+    ASSERT_TRUE(panel);
+    panel->OnButtonClick(0);
+    panel->GetEditor(0)->GetTargetsPanel().ChooseParameter(YTest::Ducker::kLevel);
+    First().SetMode(YLFO::Mode::Pitch);
+    panel->GetEditor(0)->OnCopy();
+    panel->OnButtonClick(1);
+    YModulatorEditor& second = *panel->GetEditor(1);
+    second.OnPaste();
+    YLFO& pasted = (*YLFOBank::Of(plugin))[1];
+    EXPECT_EQ(pasted.GetMode(), YLFO::Mode::Pitch);
+    EXPECT_EQ(pasted.targets[0].parameterIndex, YTest::Ducker::kLevel);
+    EXPECT_EQ(second.GetModeTabs().GetSelected(), 4);
+}
+
+class ModulatorEditorAtDoubleSize : public ModulatorEditor {
+protected:
+    ModulatorEditorAtDoubleSize() : ModulatorEditor(2) {}
+};
+
+// With TAVOLIN_SCREENSHOTS set to a folder, the pictures of the editor and of the window's pages are saved there.
+void DrawPages(ModulatorEditor& test, const YString& suffix) {
+    test.panel->OnButtonClick(0);
+    YModulatorEditor& window = *test.panel->GetEditor(0);
+    const char* folder = std::getenv("TAVOLIN_SCREENSHOTS");
+    const auto save = [&](const YControl& shown, const YString& name) {
+        test.desktop.Advance(60);
+        const YBitmap picture = test.desktop.Screenshot(shown);
+        EXPECT_GT(picture.GetWidth(), 0);
+        if (folder)
+            picture.SavePNG(Format("{0}/{1}{2}.png", folder, name, suffix));
+    };
+    save(*test.editor, "ModulatorButtons");
+    for (int page = 0; page < window.GetModeTabs().GetTabCount(); ++page) {
+        window.GetModeTabs().SetSelected(page, true);
+        save(window, Format("Modulator{0}", page));
+    }
+}
+
+TEST_F(ModulatorEditor, DrawsEveryPage) {
+    DrawPages(*this, "");
+}
+
+TEST_F(ModulatorEditorAtDoubleSize, DrawsEveryPageLarger) {
+    DrawPages(*this, "200");
+}
+
+} // namespace
