@@ -7,6 +7,7 @@
 #include "editors/modulators/YModulatorPanel.h"
 #include "editors/multiparameters/YMultiParameterPanel.h"
 #include "editors/parameters/YPluginParameters.h"
+#include "editors/presets/YActivePresetsView.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "hosts/shell/YTavolinAudioEffectPlugin.h"
@@ -74,8 +75,11 @@ void YEditorWindow::RecreateEditorContents() {
 void YEditorWindow::CreateEditorContents() {
     SetCaption(plugin_.productName, YCaptionType::Large);
     frame_->Build();
-    auto& client = Create<YContainer>("PluginParametersContainer");
-    SetClientLayoutControl(&client);
+    // With active presets, the editor is a page beside their simple face.
+    YContainer* page = CreateActivePresetsView(*this, plugin_);
+    YControl& holder = page ? static_cast<YControl&>(*page) : *this;
+    auto& client = holder.Create<YContainer>("PluginParametersContainer");
+    holder.SetClientLayoutControl(&client);
     // The modulators lie under the multiparameters.
     if (YLFOBank* bank = YLFOBank::Of(plugin_))
         modulators_ = &client.AddLayout<YLayoutBottom>().Create<YModulatorPanel>("LFOs", plugin_, *bank, editorMode_);
