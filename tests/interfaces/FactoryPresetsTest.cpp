@@ -99,6 +99,42 @@ TEST_P(FactoryPresets, LoadSoundAndRoundTripThroughTheState) {
         }
 }
 
+/// A new user has no presets of their own, so the host's "next" and "previous" triggers step through the factory's.
+TEST_P(FactoryPresets, TheHostsTriggersStepThroughThemForANewUser) {
+    const std::optional<YXMLItem> document = ReadFactoryPresets(GetParam());
+    if (!document)
+        GTEST_SKIP() << GetParam() << " has no factory presets";
+    Effect effect(GetParam());
+    const int next = effect->FindParameter("Preset trigger - next");
+    const int previous = effect->FindParameter("Preset trigger - previous");
+    if (next < 0 || previous < 0)
+        GTEST_SKIP() << GetParam() << " has no preset triggers";
+    const std::vector<YXMLItem*> presets = document->GetSubItems("preset");
+    const YChannels quiet(2, Signal(512));
+    const auto pulse = [&](int trigger) {
+        effect->SetParameter(trigger, 1);
+        effect.Render(quiet);
+        effect->SetParameter(trigger, 0);
+        effect.Render(quiet);
+    };
+    // The parameters of the preset that is loaded now.
+    const auto shows = [&](const YXMLItem& preset) {
+        const YXMLItem state = effect.GetState();
+        for (const YAttribute& attribute : preset.GetAttributes())
+            if (attribute.name.StartsWith("parameter") && state.GetAttribute(attribute.name) != attribute.value)
+                return false;
+        return true;
+    };
+    pulse(next);
+    EXPECT_TRUE(shows(*presets[1])) << presets[1]->GetAttribute("name").ToUTF8();
+    pulse(next);
+    EXPECT_TRUE(shows(*presets[2])) << presets[2]->GetAttribute("name").ToUTF8();
+    pulse(previous);
+    pulse(previous);
+    pulse(previous);
+    EXPECT_TRUE(shows(*presets.back())) << "wraps round to " << presets.back()->GetAttribute("name").ToUTF8();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPlugin, FactoryPresets, testing::ValuesIn(PluginNames()),
                          [](const auto& info) { return info.param; });
 
