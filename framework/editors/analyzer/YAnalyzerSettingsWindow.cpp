@@ -3,6 +3,8 @@
 #include "base/YException.h"
 #include "base/text/YTranslation.h"
 #include "editors/colors/YColorButton.h"
+#include "editors/envelope/YEnvelopeGraph.h"
+#include "editors/graphs/YGraphEditor.h"
 #include "editors/presets/YPresetBar.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/content/YStatic.h"
@@ -424,11 +426,32 @@ void YAnalyzerSettingsWindow::AddSonogramPanel(YControl& page) {
 
 void YAnalyzerSettingsWindow::AddPrefilteringPage(YControl& page) {
     Settings& s = settings_.settings;
-    page.AddLayout<YLayoutGrid>(2);
-    Bind(AddTracker(page, "Depth", "Depth", Percent(&s.prefilteringDepth, 1, 1),
+    auto& depth = page.AddLayout<YLayoutTop>().Create<YPanel>("DepthRow", false);
+    depth.AddLayout<YLayoutGrid>(2);
+    Bind(AddTracker(depth, "Depth", "Depth", Percent(&s.prefilteringDepth, 1, 1),
                     "<name>Depth</name> controls the amount of prefiltering. 100% makes the analyzer follow the "
                     "prefiltering graph precisely, 0% essentially disables this feature."),
          Effect::Apply);
+
+    // The curve in dB over log10 Hz, which the analyzer subtracts from what it shows.
+    auto& editor = page.Create<YGraphEditor>("Prefiltering");
+    page.SetClientLayoutControl(&editor);
+    editor.minimumClientSize = {500, 300};
+    editor.rangeX = {s.prefiltering.minX, s.prefiltering.maxX};
+    editor.rangeY = {s.prefiltering.minY, s.prefiltering.maxY};
+    editor.SetFormatter(YGraphAxis::X, YGraphEditor::FormatLogFrequencyValue);
+    editor.SetFormatter(YGraphAxis::Y, YGraphEditor::FormatDecibelValue);
+    // Kept by the window, so that they outlive the editor that shows them.
+    auto& frequencies =
+        KeepAlive(std::make_unique<YAxisRendererFrequencyLog>(s.prefiltering.minX, s.prefiltering.maxX));
+    auto& levels = KeepAlive(std::make_unique<YAxisRendererVolumedBValues>(-90, 20, 10));
+    editor.SetAxisRenderer(YGraphAxis::X, &frequencies);
+    editor.SetAxisRenderer(YGraphAxis::Y, &levels);
+    auto& curve = KeepAlive(std::make_unique<YEnvelopeGraph>());
+    curve.SetEnvelope(&s.prefiltering);
+    curve.changeEvent.Add(this, [this] { Changed(Effect::Apply); });
+    editor.AddGraph(curve);
+    prefilteringGraph_ = &curve;
 }
 
 void YAnalyzerSettingsWindow::UpdateControlStates() {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class YEnvelopeGraph;
 class YPanel;
 class YPresetManager;
 
@@ -36,6 +37,8 @@ public:
     void UpdateControlStates();
     YPanel* GetGraphGroup(int index) const { return groups_[size_t(index)]; }
     YPresetManager& GetPresets() const { return *presets_; }
+    /// Edits the prefiltering curve of the settings copy.
+    YEnvelopeGraph& GetPrefilteringGraph() const { return *prefilteringGraph_; }
 
 private:
     /// How a change reaches the analyzer.
@@ -61,4 +64,5 @@ private:
     std::array<YColor, 5> sonogramColors_;
     int channelMode_ = 0, windowType_ = 0, viewType_ = 0;
     std::array<YPanel*, YSpectrumCombiner::kKindCount + 1> groups_{};
+    YEnvelopeGraph* prefilteringGraph_ = nullptr;
 };

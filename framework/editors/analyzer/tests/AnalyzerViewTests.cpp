@@ -4,6 +4,7 @@
 #include "base/xml/YStoreContext.h"
 #include "base/xml/YXMLItem.h"
 #include "editors/analyzer/YAnalyzerView.h"
+#include "editors/envelope/YEnvelopeGraph.h"
 #include "editors/graphs/YGraphEditor.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/layouts/YLayoutSide.h"
@@ -186,6 +187,19 @@ TEST_P(AnalyzerView, EverySettingOfTheWindowReachesTheAnalyzerAndItsState) {
     window.Find<YCheckBox>("SuperResolution")->FireChangeEvent();
     Advance(20);
     EXPECT_TRUE(analyzer.settings.superResolution);
+}
+
+TEST_P(AnalyzerView, TheDrawnPrefilteringCurveWeightsTheSpectrum) {
+    Feed(1000, 0.5, 1);
+    const double before = Peak().second;
+    YAnalyzerSettingsWindow window(&this->window, view->GetSettings(), {.full = true});
+    YEnvelopeGraph& curve = window.GetPrefilteringGraph();
+    for (YEnvelopePoint& point : curve.GetEnvelope().points)
+        point.y = 12; // 12 dB less everywhere
+    curve.changeEvent.Call();
+    EXPECT_EQ(analyzer.settings.prefiltering.points.front().y, 12);
+    Feed(1000, 0.5, 0.5);
+    EXPECT_NEAR(Peak().second, before - 12, 0.5);
 }
 
 TEST_P(AnalyzerView, HidesTheGroupOfACurveThatIsOff) {

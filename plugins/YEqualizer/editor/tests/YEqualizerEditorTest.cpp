@@ -10,6 +10,7 @@
 #include "editors/modulation/tests/support/PluginEditorRig.h"
 #include "gui/controls/YPanel.h"
 #include "gui/toolkit/buttons/YButton.h"
+#include "gui/toolkit/containers/YTabSet.h"
 #include "gui/toolkit/edits/YEdit.h"
 #include "gui/toolkit/values/YControlValue.h"
 #include "plugins/YEqualizer/YEqualizerAudioEffectPlugin.h"
@@ -415,6 +416,8 @@ TEST_F(EqualizerEditor, ItsWindowsLookRight) {
     save(areas, "areas-editor");
     YAnalyzerSettingsWindow settings(&Graph(), view.GetAnalyzer().GetSettings(), {.full = true});
     save(settings, "analyzer-settings");
+    settings.Find<YTabSet>("Header")->SetSelected(1);
+    save(settings, "analyzer-prefiltering");
 }
 
 } // namespace
