@@ -58,6 +58,9 @@ TEST_P(NotepadClipboard, SelectsAllCopiesCutsAndPastesWithTheSystemsClipboard) {
     User::SetLeftButton(true);
     User::SetLeftButton(false);
 
+    // Until the field has the focus, which a Windows host gives it a little later, keys go elsewhere.
+    const auto clicked = std::chrono::steady_clock::now();
+    IdleUntil(*plugin, [&] { return std::chrono::steady_clock::now() - clicked > 300ms; });
     ASSERT_TRUE(Press({'B', 'A', 'S', 'S'}, 0, "Text=\"bass\""));
     const uint8_t ctrl = YButtons::Ctrl;
     ASSERT_TRUE(Press({'A', 'C', 'V', 'V'}, ctrl, "Text=\"bassbass\""));
