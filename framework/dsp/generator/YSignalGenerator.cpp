@@ -40,7 +40,9 @@ YSignalGenerator& YSignalGenerator::operator=(const YSignalGenerator& other) {
 }
 
 void YSignalGenerator::SetLock(YLock* lock) {
-    lock_ = lock ? lock : ownLock_.get();
+    // Owners set the same lock again at every restart, while an editor may be reading it.
+    if (YLock* const chosen = lock ? lock : ownLock_.get(); chosen != lock_)
+        lock_ = chosen;
 }
 
 void YSignalGenerator::Reset() {
