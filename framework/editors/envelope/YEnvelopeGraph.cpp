@@ -122,9 +122,9 @@ int YEnvelopeGraph::FindPointAt(YPoint point) const {
     return -1;
 }
 
-YPointF YEnvelopeGraph::GetCurvatureHandle(int index) const {
-    const Point& p = envelope_->points[size_t(index)];
-    const Point& q = envelope_->points[size_t(index + 1)];
+YPointF YEnvelopeGraph::GetCurvatureHandle(const YEnvelope& envelope, int index) const {
+    const Point& p = envelope.points[size_t(index)];
+    const Point& q = envelope.points[size_t(index + 1)];
     if (GetCurveTypeInfo(p.type).handleOnCurve) {
         if (std::abs(p.x - q.x) < 0.00001)
             return {float(p.x), float((p.y + q.y) / 2)};
@@ -918,7 +918,7 @@ void YEnvelopeGraph::DrawPoints(YGraphEditor& editor, YDrawer& drawer, const YEn
     for (int index = 0; index + 1 < copy.GetCount(); ++index) {
         if (!HasHandle(copy.points[size_t(index)]))
             continue;
-        const YPointF handle = GetCurvatureHandle(index);
+        const YPointF handle = GetCurvatureHandle(copy, index);
         const YPoint pixel{int(std::lround(ToPixelX(handle.x))), int(std::lround(ToPixelY(handle.y)))};
         drawer.FillCircle(pixel, dot + 1, inner);
         drawer.Circle(pixel, dot + 1, curve);

@@ -113,7 +113,9 @@ public:
     int FindSmoothingControllerAt(YPoint point, bool& left) const;
     int FindSegmentAt(const YGraphEditor& editor, YPoint point) const;
     /// Where the curvature handle of the segment that starts at the point lies, in envelope units.
-    YPointF GetCurvatureHandle(int index) const;
+    YPointF GetCurvatureHandle(int index) const { return GetCurvatureHandle(*envelope_, index); }
+    /// The same in a copy of the envelope, which needs no lock.
+    YPointF GetCurvatureHandle(const YEnvelope& envelope, int index) const;
 
 private:
     struct Transform {
