@@ -162,4 +162,9 @@ TEST(CompressorEditorLoad, CostsLittleWhileTheMetersMove) {
     }
 }
 
+TEST(CompressorEditorUnderAHost, OpensAndClosesWhileTheHostPlaysAutomatesAndLoads) {
+    YTest::PluginEditorRig rig(kProduct);
+    rig.PlayAndAutomateWhileOpening(5);
+}
+
 } // namespace

@@ -68,4 +68,9 @@ TEST_F(FlangerEditor, MIDIResetOpensItsSettingsWhichGoWithTheEditor) {
     EXPECT_TRUE(Effect().MIDIReset().enabled);
 }
 
+TEST(FlangerEditorUnderAHost, OpensAndClosesWhileTheHostPlaysAutomatesAndLoads) {
+    YTest::PluginEditorRig rig(kProduct);
+    rig.PlayAndAutomateWhileOpening(5);
+}
+
 } // namespace

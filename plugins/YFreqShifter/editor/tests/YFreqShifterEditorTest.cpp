@@ -31,4 +31,9 @@ TEST(FreqShifterEditor, SetFeedbackDelayKeepsTheSynchronisedDelay) {
     EXPECT_NEAR(effect.Value(Shifter::kDelay), 0.25, 1e-9);
 }
 
+TEST(FreqShifterEditorUnderAHost, OpensAndClosesWhileTheHostPlaysAutomatesAndLoads) {
+    YTest::PluginEditorRig rig(kProduct);
+    rig.PlayAndAutomateWhileOpening(5);
+}
+
 } // namespace

@@ -82,4 +82,9 @@ TEST(LimiterEditorLoad, CostsLittleWhileTheMarkerMoves) {
     }
 }
 
+TEST(LimiterEditorUnderAHost, OpensAndClosesWhileTheHostPlaysAutomatesAndLoads) {
+    YTest::PluginEditorRig rig(kProduct);
+    rig.PlayAndAutomateWhileOpening(5);
+}
+
 } // namespace

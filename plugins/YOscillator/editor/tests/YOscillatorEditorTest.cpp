@@ -92,4 +92,9 @@ TEST(OscillatorEditorLoad, CostsLittleWhileItPlays) {
     }
 }
 
+TEST(OscillatorEditorUnderAHost, OpensAndClosesWhileTheHostPlaysAutomatesAndLoads) {
+    YTest::PluginEditorRig rig(kProduct);
+    rig.PlayAndAutomateWhileOpening(5);
+}
+
 } // namespace

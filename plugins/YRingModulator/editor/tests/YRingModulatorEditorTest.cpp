@@ -39,4 +39,9 @@ TEST(RingModulatorEditor, EachOscillatorHasAnEnableButtonThatTheHostHears) {
     EXPECT_GT(rig.automations, automations);
 }
 
+TEST(RingModulatorEditorUnderAHost, OpensAndClosesWhileTheHostPlaysAutomatesAndLoads) {
+    YTest::PluginEditorRig rig(kProduct);
+    rig.PlayAndAutomateWhileOpening(5);
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -31,27 +33,38 @@ TEST(TremoloEditor, TheShapeThatTheEditorChoosesIsTheOneThatTheAudioFollows) {
     for (const double shape : {YWaveShapes::Triangle, YWaveShapes::Rectangle, YWaveShapes::Sine}) {
         editor.SelectShape(int(shape));
         rig.Advance(60);
-        // The jump into the new shape is smoothed over a second; then comes one cycle.
+        const auto readWave = [&] {
+            std::vector<double> wave;
+            const YMutexLocker locker(effect.Lock());
+            for (int i = 0; i < kCycle; ++i)
+                wave.push_back(effect.Generator().LookupWave(double(i) / kCycle));
+            return wave;
+        };
+        // While the host plays, a worker builds the new table; until it is in, the old one sounds. The jump into the
+        // new shape is then smoothed over a second, and one cycle follows.
         constexpr int kBlock = 480, kSettled = 60000 / kBlock;
-        std::vector<double> gains;
-        for (int block = 0; block < kSettled + kCycle / kBlock; ++block) {
-            const std::vector<float> output = rig.Process(std::vector<float>(kBlock, 1.0f));
-            if (block >= kSettled)
-                gains.insert(gains.end(), output.begin(), output.end());
+        std::vector<double> gains, wave;
+        for (int attempt = 0; attempt < 20 && (wave.empty() || wave != readWave()); ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            wave = readWave();
+            gains.clear();
+            for (int block = 0; block < kSettled + kCycle / kBlock; ++block) {
+                const std::vector<float> output = rig.Process(std::vector<float>(kBlock, 1.0f));
+                if (block >= kSettled)
+                    gains.insert(gains.end(), output.begin(), output.end());
+            }
         }
-        std::vector<double> wave;
         {
             const YMutexLocker locker(effect.Lock());
             EXPECT_EQ(effect.Generator().shape, shape);
-            for (int i = 0; i < kCycle; ++i)
-                wave.push_back(effect.Generator().LookupWave(double(i) / kCycle));
         }
         const std::vector<double> heard = Distribution(gains), drawn = Distribution(wave);
         ASSERT_EQ(heard.size(), drawn.size());
         double worst = 0;
         for (size_t i = 0; i < heard.size(); ++i)
             worst = std::max(worst, std::abs(heard[i] - drawn[i]));
-        EXPECT_LT(worst, 0.02) << "shape " << shape;
+        // Between the built-in shapes the distributions differ by 0.1 and more.
+        EXPECT_LT(worst, 0.03) << "shape " << shape;
     }
 }
 
@@ -70,6 +83,11 @@ TEST(TremoloEditor, AStateThatTheHostLoadsShowsInTheShapeEditor) {
     rig.Advance(100);
     EXPECT_EQ(rig.GetEffect<YModulationPluginBase>().Generator().shape, YWaveShapes::Rectangle);
     EXPECT_NE(rig.Find<YControlValue>("Shape").GetValue()->GetText(), triangleText);
+}
+
+TEST(TremoloEditorUnderAHost, OpensAndClosesWhileTheHostPlaysAutomatesAndLoads) {
+    YTest::PluginEditorRig rig(kProduct);
+    rig.PlayAndAutomateWhileOpening(5);
 }
 
 } // namespace

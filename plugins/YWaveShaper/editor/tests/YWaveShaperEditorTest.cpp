@@ -137,4 +137,9 @@ TEST(WaveShaperEditorLoad, CostsLittleWhileItPlays) {
     }
 }
 
+TEST(WaveShaperEditorUnderAHost, OpensAndClosesWhileTheHostPlaysAutomatesAndLoads) {
+    YTest::PluginEditorRig rig(kProduct);
+    rig.PlayAndAutomateWhileOpening(5);
+}
+
 } // namespace

@@ -5,11 +5,13 @@
 #include "gui/styles/tests/support/BuiltInStyle.h"
 #include "hosts/vst2/YAudioPluginVSTAdapter.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <string_view>
+#include <thread>
 
 namespace YTest {
 
@@ -99,6 +101,26 @@ std::vector<uint8_t> PluginEditorRig::SaveState() {
 void PluginEditorRig::LoadState(const std::vector<uint8_t>& state) {
     std::vector<uint8_t> copy = state;
     effect_->dispatch(effect_, Vst2::Request::SetChunk, 0, intptr_t(copy.size()), copy.data(), 0);
+}
+
+void PluginEditorRig::PlayAndAutomateWhileOpening(int rounds) {
+    const std::vector<uint8_t> state = SaveState();
+    std::atomic<bool> done = false;
+    std::thread host([&] {
+        for (int block = 0; !done; ++block) {
+            ProcessSine(440, 0.7, double(blockLength_) / sampleRate_);
+            SetParameter(block % effect_->parameterCount, double(block % 11) / 10);
+            if (block % 25 == 0)
+                LoadState(state);
+        }
+    });
+    for (int round = 0; round < rounds; ++round) {
+        Open();
+        Advance(200);
+        Close();
+    }
+    done = true;
+    host.join();
 }
 
 void PluginEditorRig::SetParameter(int index, double position) {

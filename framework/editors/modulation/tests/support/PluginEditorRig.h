@@ -58,6 +58,9 @@ public:
     /// The state as the host keeps it, and loading it back from the host's thread.
     std::vector<uint8_t> SaveState();
     void LoadState(const std::vector<uint8_t>& state);
+    /// Opens and closes the editor `rounds` times while another thread plays a sine, moves every parameter and now and
+    /// then loads a state, as a host that automates does. For the sanitizers to watch.
+    void PlayAndAutomateWhileOpening(int rounds);
     /// Lets the editor's timers run.
     void Advance(int milliseconds) { desktop.Advance(milliseconds); }
     /// Of the whole editor.
