@@ -110,6 +110,24 @@ TEST_F(EnvelopeGraphs, ACurvatureDragLevelWithItsSegmentKeepsItsCurvature) {
     EXPECT_TRUE(std::isfinite(YEnvelopeComputer(envelope).ValueAt(0.75)));
 }
 
+TEST_F(EnvelopeGraphs, ASmoothingDragWithoutRoomKeepsItsSize) {
+    // Two points fixed at the same x leave the first no room to its right.
+    envelope.points[1].Set(0.5, 0.3);
+    envelope.points[1].SetFlag(Point::FixedX);
+    envelope.points[1].SetFlag(Point::LockSides, false);
+    envelope.points[1].SetFlag(Point::Proportional, false);
+    envelope.points[1].smoothX2 = 0.25;
+    Point twin;
+    twin.Set(0.5, 0.8);
+    twin.SetFlag(Point::FixedX);
+    envelope.points.insert(envelope.points.begin() + 2, twin);
+    Show();
+    Drag(At(0.5, 0.3) + YPoint{7, 0}, At(0.5, 0.3));
+    ASSERT_TRUE(std::isfinite(envelope.points[1].smoothX2));
+    EXPECT_EQ(envelope.points[1].smoothX2, 0.25);
+    EXPECT_TRUE(std::isfinite(YEnvelopeComputer(envelope).ValueAt(0.5)));
+}
+
 TEST_F(EnvelopeGraphs, AStrokeKeepsTheCurrentPointOnTheNewOne) {
     envelope.points.erase(envelope.points.begin() + 1);
     Show();

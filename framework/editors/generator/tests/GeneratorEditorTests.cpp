@@ -80,6 +80,37 @@ TEST_F(StepSequencers, CancelRestoresEveryStepAndARightClickSetsTheBase) {
     EXPECT_EQ(changes, before_cancel + 1);
 }
 
+TEST_F(StepSequencers, CurvesRiseFromTheMiddleWhenTheBaseIsZero) {
+    // Every step at the base: the filled area is the base line alone, which must lie where a level of 0 is drawn.
+    for (const bool lowest : {false, true}) {
+        YSignalGenerator& generator = Variable(YSignalGenerator());
+        generator.steps.baseLowest = lowest;
+        generator.steps.values.fill(lowest ? -1.f : 0.f);
+        generator.steps.types.fill(9);
+        YStepSequencerEditor steps(&window, "StepSequencerEditor", "Step sequencer", generator.steps.count,
+                                   std::span(generator.steps.values), &generator);
+        steps.color = YColor::FromRGB(255, 0, 0);
+        steps.ShowNonModal(&window);
+        Advance(20);
+        YGraphEditor& graph = steps.GetGraphEditor();
+        const YRect area = graph.GetGraphArea();
+        const YBitmap picture = Screenshot(graph);
+        const int column = area.left + area.Width() / 3;
+        const YColor background = picture.GetPixel({column, area.top + 1});
+        int tinted = 0, last = -1;
+        for (int row = area.top; row <= area.bottom; ++row) {
+            const YColor pixel = picture.GetPixel({column, row});
+            if (pixel.Red() > background.Red() + 30 && pixel.Green() <= background.Green() + 10) {
+                ++tinted;
+                last = row;
+            }
+        }
+        const int expected = int(std::floor(graph.ToPixelY(lowest ? 0 : 0.5)));
+        EXPECT_NEAR(last, expected, 2) << (lowest ? "from the bottom" : "from the middle");
+        EXPECT_LE(tinted, 4) << "a step at the base fills nothing";
+    }
+}
+
 using GeneratorEditors = YTest::ControlRig;
 
 TEST_F(GeneratorEditors, AShapeChosenInTheEditorIsTheShapeThatTheGeneratorPlays) {
