@@ -77,10 +77,13 @@ TEST_P(Hostile, SpendsNoMoreOnSilenceThanOnAudio) {
 }
 
 /// Sets every parameter to a position drawn from the seed, and lets the plug-in hear of it.
+/// Sets every parameter at random but the preset triggers, which would load a preset into the first of two instances
+/// to compare, and glide there.
 void Scramble(YHostedPlugin& plugin, unsigned seed) {
     std::mt19937 random(seed);
     for (int index = 0; index < plugin.GetParameterCount(); ++index)
-        plugin.SetParameter(index, random() / 4294967296.0);
+        if (const double value = random() / 4294967296.0; plugin.GetParameterName(index).find("Preset trigger") != 0)
+            plugin.SetParameter(index, value);
     PlayNoise(plugin, 0, seed);
 }
 
