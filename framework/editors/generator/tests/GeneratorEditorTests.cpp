@@ -18,6 +18,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -262,7 +263,7 @@ std::string MakeSineWav(double frequency, int frames) {
     data += "data";
     put(2 * uint32_t(frames), 4);
     for (int frame = 0; frame < frames; ++frame)
-        put(uint32_t(int16_t(20000 * std::sin(2 * M_PI * frequency * frame / 44100))) & 0xFFFF, 2);
+        put(uint32_t(int16_t(20000 * std::sin(2 * std::numbers::pi * frequency * frame / 44100))) & 0xFFFF, 2);
     return data;
 }
 
