@@ -66,16 +66,24 @@ void YPhaseScopeGrid::CopyCells(Cells& copy) const {
 }
 
 std::optional<YPhaseScopeEllipse> YPhaseScopeGrid::FitEllipse(const Cells& cells) {
-    double total = 0, centreX = 0, centreY = 0;
+    // The first pass gathers the moments, the second the direction; the spreads follow from both.
+    double total = 0, centreX = 0, centreY = 0, xx = 0, yy = 0, xy = 0;
     VisitCloud(cells, [&](double density, double x, double y) {
         total += density;
         centreX += density * x;
         centreY += density * y;
+        xx += density * x * x;
+        yy += density * y * y;
+        xy += density * x * y;
     });
     if (total == 0)
         return std::nullopt;
     centreX /= total;
     centreY /= total;
+    // About the centre.
+    xx = std::max(xx - total * centreX * centreX, 0.0);
+    yy = std::max(yy - total * centreY * centreY, 0.0);
+    xy -= total * centreX * centreY;
 
     // The upper half is turned onto the lower one, whose centre of gravity then gives the direction.
     double down = 0, right = 0;
@@ -84,12 +92,8 @@ std::optional<YPhaseScopeEllipse> YPhaseScopeGrid::FitEllipse(const Cells& cells
         right += density * (y >= centreY ? x - centreX : centreX - x);
     });
     const double angle = down > 0 ? std::atan2(down, right) : 0, cosine = std::cos(angle), sine = std::sin(angle);
-
-    double along = 0, across = 0;
-    VisitCloud(cells, [&](double density, double x, double y) {
-        along += density * std::pow((x - centreX) * cosine + (y - centreY) * sine, 2);
-        across += density * std::pow((x - centreX) * sine - (y - centreY) * cosine, 2);
-    });
+    const double along = std::max(cosine * cosine * xx + 2 * cosine * sine * xy + sine * sine * yy, 0.0);
+    const double across = std::max(sine * sine * xx - 2 * cosine * sine * xy + cosine * cosine * yy, 0.0);
     const auto radius = [spread = along + across](double share, double offCentre) {
         return spread > 0 ? std::sqrt(share / spread) * (kCentre - std::abs(offCentre)) : 0;
     };
