@@ -135,7 +135,7 @@ void YMainMenu::Run(Command command) {
     case Command::Buttons:
         // Deletes the menu's window's controls, this menu's owner among them; nothing of ours runs afterwards.
         return window.SetEditorMode(YEditorMode(int(command) - int(Command::Sliders)));
-    case Command::MIDISettings: break;
+    case Command::MIDISettings: window.OpenControllerEditor(); return;
     }
 }
 

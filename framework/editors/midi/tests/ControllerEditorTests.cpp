@@ -2,6 +2,7 @@
 
 #include "base/files/YFile.h"
 #include "base/text/YFormatter.h"
+#include "editors/frame/YMainMenu.h"
 #include "editors/midi/YControllerEditor.h"
 #include "editors/shell/YEditorModule.h"
 #include "editors/shell/YEditorWindow.h"
@@ -171,6 +172,17 @@ TEST_F(ControllerEditor, BindsItsDetailsToTheSelectedRowAndWritesThemToTheTable)
     controllers.controllers[5].invert.Set(1);
     desktop.Advance(60);
     EXPECT_TRUE(Get<YCheckBox>("Controllers", "Invert").IsChecked());
+}
+
+TEST_F(ControllerEditor, OpensFromTheMainMenuWithNothingLearning) {
+    ASSERT_TRUE(editor);
+    YMainMenu menu(editor->GetFrame());
+    menu.Run(YMainMenu::Command::MIDISettings);
+    YControllerEditor* window = editor->GetControllerEditor();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsWindowShown());
+    for (int row = 0; row < 32; ++row)
+        EXPECT_FALSE(window->IsLearning(row)) << row;
 }
 
 TEST_F(ControllerEditor, LearnsThePresetTriggerAndClosesWithTheEditor) {
