@@ -61,6 +61,8 @@ void YWaveShaperGraph::Refresh() {
 
 void YWaveShaperGraph::Configure() {
     configured_ = true;
+    // The area between the curve and silence: from the middle when the curve spans both signs.
+    curve_.fillBase = asymmetric_ ? 0.5 : 0;
     const Range range{asymmetric_ ? -1.0 : 0.0, 1};
     rangeX = rangeY = range;
     const ValueFormatter format =
