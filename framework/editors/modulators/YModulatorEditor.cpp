@@ -5,6 +5,7 @@
 #include "editors/envelope/YADSREditor.h"
 #include "editors/generator/YSignalGeneratorEditor.h"
 #include "editors/modulation/YMIDIResetProcessorEditor.h"
+#include "editors/modulators/YDynamicsProcessorAdvancedSettings.h"
 #include "editors/presets/YPresetBar.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/content/YControlContent.h"
@@ -12,6 +13,7 @@
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/controls/layouts/YLayoutSwitch.h"
 #include "gui/dialogs/messages/YMessageDialog.h"
+#include "gui/toolkit/buttons/YButton.h"
 #include "gui/toolkit/buttons/YCheckBox.h"
 #include "gui/toolkit/containers/YTabSet.h"
 #include "gui/toolkit/values/YSelector.h"
@@ -124,6 +126,7 @@ YModulatorEditor::YModulatorEditor(YControl* owner, YAudioEffectPluginToAudioPlu
 }
 
 YModulatorEditor::~YModulatorEditor() {
+    detectorSettings_.reset();
     CloseWindow();
 }
 
@@ -237,10 +240,25 @@ void YModulatorEditor::BuildFollower(YControl& page) {
         "FollowerMode", std::make_unique<YValueEnum<YLFOFollowerMode>>(kLFOFollowerModes, &followerMode_));
     mode.changeEvent.Add(this, [this] { modulator_.follower.mode = YLFOFollowerMode(followerMode_); });
     advanced.AddLabeledControl(TranslateString("Mode"), mode);
+    auto& detector =
+        advanced.GetLastLayout()->Create<YButton>("Advanced", TranslateString("Advanced detector settings"));
+    detector.SetHelp(TranslateString("<name>Advanced detector settings</name> set how the follower measures the level, "
+                                     "and the shapes of its attack and release."));
+    detector.clickEvent.Add(this, [this](auto&) { OpenDetectorSettings(); });
     AddFlag(advanced, "Maximize", "Maximize", modulator_.follower.maximize,
             "<name>Maximize</name> gives the detector full scale while the level reaches the threshold, and silence "
             "otherwise.");
     AddFlag(page, "Project", "Project onto the LFO shape", modulator_.follower.projection.enabled, kProjectHelp);
+}
+
+void YModulatorEditor::OpenDetectorSettings() {
+    detectorSettings_.reset();
+    YLFOFollower& follower = modulator_.follower;
+    detectorSettings_ = std::make_unique<YDynamicsProcessorAdvancedSettings>(
+        this, follower.detector, follower.detectorSettings, follower.sideChain, plugin_.StateLock(),
+        TranslateString("Advanced settings"), "AdvancedDetectorSettings");
+    detectorSettings_->changeEvent.Add(this, [this] { modulator_.ApplyFollowerSettings(); });
+    detectorSettings_->ShowNonModal(this);
 }
 
 void YModulatorEditor::BuildEnvelope(YControl& page) {

@@ -10,6 +10,7 @@
 
 class YAudioEffectPluginToAudioPluginAdapter;
 class YADSREditor;
+class YDynamicsProcessorAdvancedSettings;
 class YCheckBox;
 class YSignalGeneratorEditor;
 class YTabSet;
@@ -36,6 +37,10 @@ public:
     void OnPaste();
     /// With `undo`, the settings before the last randomisation come back, once.
     void OnRandom(bool undo);
+    /// Opens the follower's detector settings in place of those that are open.
+    void OpenDetectorSettings();
+    /// Null while none are open.
+    YDynamicsProcessorAdvancedSettings* GetDetectorSettings() const { return detectorSettings_.get(); }
 
     void OnTimer() override;
 
@@ -81,6 +86,7 @@ private:
     YControl* envelopeLevels_ = nullptr;
     YSignalGeneratorEditor* shape_ = nullptr;
     YADSREditor* adsr_ = nullptr;
+    std::unique_ptr<YDynamicsProcessorAdvancedSettings> detectorSettings_;
     YXMLItem undo_;
     bool undoAvailable_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "base/files/YFile.h"
 #include "base/text/YFormatter.h"
+#include "editors/graphs/YGraphEditor.h"
+#include "editors/modulators/YDynamicsProcessorAdvancedSettings.h"
 #include "editors/modulators/YModulatorEditor.h"
 #include "editors/modulators/YModulatorPanel.h"
 #include "editors/multiparameters/YLinkListPanel.h"
@@ -12,6 +14,7 @@
 #include "gui/toolkit/buttons/YCheckBox.h"
 #include "gui/toolkit/containers/YTabSet.h"
 #include "gui/toolkit/lists/YListBox.h"
+#include "gui/toolkit/values/YControlValue.h"
 #include "hosts/YModuleReference.h"
 #include "hosts/shell/YTavolinAudioEffectPlugin.h"
 #include "hosts/tests/DuckerProduct.h"
@@ -138,6 +141,34 @@ TEST_F(ModulatorEditor, CopiesAModulatorWithItsTargetsToTheOtherOne) {
     EXPECT_EQ(pasted.GetMode(), YLFO::Mode::Pitch);
     EXPECT_EQ(pasted.targets[0].parameterIndex, YTest::Ducker::kLevel);
     EXPECT_EQ(second.GetModeTabs().GetSelected(), 4);
+}
+
+TEST_F(ModulatorEditor, SetsTheFollowersDetectorInItsAdvancedSettings) {
+    ASSERT_TRUE(panel);
+    panel->OnButtonClick(0);
+    YModulatorEditor& window = *panel->GetEditor(0);
+    window.OpenDetectorSettings();
+    YDynamicsProcessorAdvancedSettings& settings = *window.GetDetectorSettings();
+    EXPECT_TRUE(settings.IsWindowShown());
+    EXPECT_FALSE(settings.GetAttackShapeEditor().IsEnabled()) << "the mode is Fast";
+
+    auto& attack = *settings.Find<YControlValue>("AttackMode");
+    attack.GetValue()->SetText("Custom");
+    attack.SetNormalizedValue(attack.GetValue()->GetPosition());
+    attack.Step(0);
+    settings.Find<YCheckBox>("ThreePhaseFiltering")->Toggle();
+    desktop.Advance(10);
+    settings.UpdateCustomShapeEditors();
+    EXPECT_EQ(First().follower.detectorSettings.attackMode, YDynamicsProcessorFollower::Mode::Custom);
+    EXPECT_TRUE(settings.GetAttackShapeEditor().IsEnabled());
+    EXPECT_FALSE(settings.GetReleaseShapeEditor().IsEnabled());
+    EXPECT_TRUE(First().follower.sideChain.threePhaseFiltering);
+    if (const char* folder = std::getenv("TAVOLIN_SCREENSHOTS"))
+        desktop.Screenshot(settings).SavePNG(Format("{0}/DetectorSettings.png", folder));
+
+    // It goes with the modulator's window.
+    panel->CloseEditors();
+    EXPECT_EQ(YControl::GetWindows().size(), 1u);
 }
 
 class ModulatorEditorAtDoubleSize : public ModulatorEditor {
