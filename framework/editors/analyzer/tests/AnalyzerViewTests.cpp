@@ -81,6 +81,19 @@ TEST_P(AnalyzerView, ShowsASineAtItsFrequencyAndLevel) {
     EXPECT_EQ(std::ranges::max_element(heights) - heights.begin(), point);
 }
 
+TEST_P(AnalyzerView, LevelsBelowTheResolutionAreDrawnAtTheBottomNeverAsNaN) {
+    // A quiet tone lies between -200 dB, the floor of every curve, and the display's -90 dB.
+    Feed(1000, 1e-7, 0.5);
+    view->Update();
+    const auto& graph = view->GetCurveGraph(YSpectrumCombiner::Kind::Average, 0);
+    ASSERT_FALSE(graph.GetHeights().empty());
+    for (const double x : {0.0, 0.25, 0.5, 0.566, 0.75, 1.0})
+        for (const double pointsPerPixel : {0.5, 2.0, 10.0}) {
+            const float height = graph.GetHeightAt(x, pointsPerPixel);
+            EXPECT_TRUE(height >= 0 && height <= 1) << x << " " << height;
+        }
+}
+
 TEST_P(AnalyzerView, TheSonogramScrollsAsSpectraArrive) {
     // Alone, without the curve and its strip over it.
     view->GetSettings().settings.sonogramEnabled = true;
