@@ -393,3 +393,55 @@ TEST_F(LargeFrame, WindowsAreDrawnAtBothSizes) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr YProductDescriptor kRandomGainer{.name = "Gainer",
+                                           .tag = "Gain",
+                                           .category = "Fx",
+                                           .effect = YEffectInterface<YTest::Gainer>,
+                                           .editorSize = {400, 100},
+                                           .style = kSilverBlueStyle,
+                                           .features = {.sincInterpolation = true},
+                                           .shell = {.randomButton = true}};
+
+class RandomFrame : public FrameFixture {
+protected:
+    RandomFrame() : FrameFixture(kRandomGainer) {}
+};
+
+TEST_F(RandomFrame, RandomComesFirstAndShiftUndoesItOnce) {
+    EXPECT_EQ(window->GetOwnedObjects().front()->name, u"random"_y);
+    const double gain = plugin->GetParameter(YTest::Gainer::kGain), tone = plugin->GetParameter(YTest::Gainer::kTone);
+    desktop.Click(CaptionButton("random"));
+    desktop.Advance(60);
+    EXPECT_TRUE(plugin->GetParameter(YTest::Gainer::kGain) != gain ||
+                plugin->GetParameter(YTest::Gainer::kTone) != tone);
+
+    desktop.Click(CaptionButton("random"), YTest::Screen::Button::Left, YButtons::Shift);
+    desktop.Advance(60);
+    EXPECT_EQ(plugin->GetParameter(YTest::Gainer::kGain), gain);
+    EXPECT_EQ(plugin->GetParameter(YTest::Gainer::kTone), tone);
+    plugin->SetParameter(YTest::Gainer::kTone, 0.9);
+    desktop.Click(CaptionButton("random"), YTest::Screen::Button::Left, YButtons::Shift);
+    desktop.Advance(60);
+    EXPECT_EQ(plugin->GetParameter(YTest::Gainer::kTone), 0.9) << "there is one step of undo";
+}
+
+TEST_F(RandomFrame, TheSincSwitchTravelsWithTheState) {
+    Frame().ShowSettingsWindow();
+    desktop.Advance(60);
+    std::vector<YCheckBox*> boxes;
+    for (const auto& child : Frame().GetSettingsWindow()->Find("general")->GetChildren())
+        if (child->GetID() == u"hqupsampling"_y)
+            boxes.push_back(dynamic_cast<YCheckBox*>(child.get()));
+    ASSERT_EQ(boxes.size(), 2u) << "upsampling, then sinc interpolation";
+    desktop.Click(*boxes[1]);
+    desktop.Advance(60);
+    EXPECT_TRUE(plugin->BlockState().sincInterpolation);
+    YTavolinAudioEffectPlugin other(kRandomGainer);
+    other.LoadState(plugin->SaveState());
+    EXPECT_TRUE(other.BlockState().sincInterpolation);
+}
+
+} // namespace
