@@ -82,6 +82,10 @@ TEST_F(PresetWalk, SavesOrganisesLoadsAndExchangesPresets) {
     const int loadsBefore = loads;
     ClickCaptionButton("Random");
     EXPECT_EQ(loads, loadsBefore + 1);
+    // With Ctrl, the presets button loads a preset at random, and opens no window.
+    ClickCaptionButton("presetbutton", YButtons::Ctrl);
+    EXPECT_EQ(loads, loadsBefore + 2);
+    EXPECT_EQ(owner.FindTopOwnedWindow(), nullptr);
 
     // A folder goes to a bank, which another owner's window takes in.
     Open();
