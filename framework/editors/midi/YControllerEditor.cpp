@@ -2,8 +2,11 @@
 
 #include "base/text/YFormatter.h"
 #include "base/text/YTranslation.h"
+#include "base/threads/YLock.h"
+#include "base/xml/YStoreContext.h"
 #include "editors/parameters/YParameterValue.h"
 #include "editors/parameters/YRecordGestures.h"
+#include "editors/presets/YPresetBar.h"
 #include "editors/shell/YParameterSelector.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/content/YStatic.h"
@@ -22,6 +25,7 @@
 #include "plugin/midi/YMIDISource.h"
 #include "plugin/midi/YPresetTriggers.h"
 #include "plugin/parameters/YAutomationAdapter.h"
+#include "presets/YPresetManager.h"
 #include "values/YValueEnum.h"
 #include "values/YValueUnits.h"
 
@@ -110,6 +114,7 @@ YControllerEditor::YControllerEditor(YControl* owner, YAudioEffectPluginToAudioP
         std::ranges::for_each(controllers_.noteControllers, name);
     }
     AddCloseButton(*this);
+    CreatePresets();
     BuildControllers();
     BuildNotes();
     BuildPresetTrigger();
@@ -123,6 +128,25 @@ YControllerEditor::YControllerEditor(YControl* owner, YAudioEffectPluginToAudioP
 
 YControllerEditor::~YControllerEditor() {
     CloseWindow();
+}
+
+void YControllerEditor::CreatePresets() {
+    const auto save = [this](YXMLItem& preset) {
+        const YMutexLocker locker(plugin_.StateLock());
+        auto context = YStoreContext::Storing(preset);
+        controllers_.Store(context);
+    };
+    const auto load = [this](const YXMLItem& preset) {
+        {
+            const YMutexLocker locker(plugin_.StateLock());
+            auto context = YStoreContext::Loading(preset);
+            controllers_.Store(context);
+            controllers_.Resolve();
+        }
+        RefreshAll();
+    };
+    presets_ = std::make_unique<YPresetManager>(plugin_.productName + u"Controllers"_y, YPresetOwner::Of(save, load));
+    CreatePresetBar(*this, *presets_);
 }
 
 int YControllerEditor::GetSelectedController() const {

@@ -4,6 +4,7 @@
 #include "values/YValueCell.h"
 
 #include <array>
+#include <memory>
 
 class YAudioEffectPluginToAudioPluginAdapter;
 class YButton;
@@ -13,6 +14,7 @@ class YControlValue;
 class YLayoutGrid;
 class YListBox;
 class YMIDIControllers;
+class YPresetManager;
 class YPresetTriggers;
 
 /// The "MIDI settings" window: the plug-in's 32 controller and 32 note assignments and its preset switch trigger, with
@@ -40,6 +42,8 @@ public:
 private:
     static constexpr int kCount = 32;
 
+    /// The presets bar, over presets of the assignments.
+    void CreatePresets();
     void BuildControllers();
     void BuildNotes();
     void BuildPresetTrigger();
@@ -97,4 +101,6 @@ private:
     int shownController_ = -1, shownNote_ = -1;
     /// The host parameters' settings when last shown.
     std::vector<double> shownSettings_;
+    /// Presets of the assignments alone. Last, so that its preset window goes first.
+    std::unique_ptr<YPresetManager> presets_;
 };
