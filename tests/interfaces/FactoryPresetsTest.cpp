@@ -107,8 +107,6 @@ TEST_P(FactoryPresets, TheHostsTriggersStepThroughThemForANewUser) {
     Effect effect(GetParam());
     const int next = effect->FindParameter("Preset trigger - next");
     const int previous = effect->FindParameter("Preset trigger - previous");
-    if (next < 0 || previous < 0)
-        GTEST_SKIP() << GetParam() << " has no preset triggers";
     const std::vector<YXMLItem*> presets = document->GetSubItems("preset");
     const YChannels quiet(2, Signal(512));
     const auto pulse = [&](int trigger) {
