@@ -1,6 +1,7 @@
 // One product's editor frame, built into a program of its own with the product's descriptor: its items are those of
 // the table, and it is drawn at both sizes.
 
+#include "base/module/YConfiguration.h"
 #include "editors/frame/YMainMenu.h"
 #include "editors/frame/YSettingsWindow.h"
 #include "editors/frame/tests/support/FrameFixture.h"
@@ -92,6 +93,8 @@ TEST_F(ProductFrame, HasTheItemsOfItsVariant) {
     EXPECT_EQ(Bottom(), bottom);
     EXPECT_EQ(Menu(), ToItems(row.menu));
     EXPECT_EQ(Settings(), ToItems(row.settings));
+    // Only a product that takes part in the exchange writes its switch down.
+    EXPECT_EQ(kOnlinePresetExchangeSwitch.Find().has_value(), kProduct.shell.presetExchange);
 }
 
 TEST_F(ProductFrame, ShowsTheChannelModeAndNeverItsPlaceholder) {

@@ -83,9 +83,25 @@ void YEditorFrame::Build() {
     window_.SetUserContent(
         YContent::FromMarkup(u"<p singleline=1>"_y + plugin.productName + u" <normal>("_y + kProductVersion + u")"_y));
     window_.SetHelp(LoadDocumentation(plugin.productName));
+    if (plugin.GetProduct().shell.presetExchange)
+        NoteExchangeSwitch();
     BuildCaptionButtons();
     BuildBottomBar();
     Refresh();
+}
+
+void YEditorFrame::NoteExchangeSwitch() {
+    // The first editor writes the switch down as off, so that the user finds it in the file.
+    if (kOnlinePresetExchangeSwitch.Find())
+        return;
+    try {
+        SaveConfigurationDocument([](YXMLItem& configuration) {
+            if (!configuration.FindAttribute(kOnlinePresetExchangeSwitch.key))
+                configuration.SetAttribute(kOnlinePresetExchangeSwitch.key, YString::FromInteger(0));
+        });
+    } catch (const YException&) {
+        // A configuration that cannot be written stays as it is; the exchange is off without the key too.
+    }
 }
 
 void YEditorFrame::Clear() {

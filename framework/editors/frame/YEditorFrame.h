@@ -65,6 +65,7 @@ public:
     YSettingsWindow* GetSettingsWindow() const { return settingsWindow_.get(); }
 
 private:
+    void NoteExchangeSwitch();
     void BuildCaptionButtons();
     void BuildBottomBar();
     YCaptionButton& AddCaptionButton(const YString& id, const YString& text, const YString& help);

@@ -17,6 +17,10 @@ namespace {
 
 using YTest::FrameFixture;
 
+TEST_F(FrameFixture, TheFirstOpeningWritesTheExchangeSwitchDownAsOff) {
+    EXPECT_EQ(LoadPluginConfiguration().GetAttribute(kOnlinePresetExchangeSwitch.key), u"0"_y);
+}
+
 TEST_F(FrameFixture, IsDrawnAtBothSizes) {
     YTest::Keep(desktop.Screenshot(*window), "frame-100");
     EXPECT_TRUE(window->Find("container"));
