@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kRefreshMilliseconds = 50;
+constexpr int kCaptionRefreshMilliseconds = 50;
 
 enum Command { kLearn = 0, kClearAndLearn = 1, kPresets = 0, kRandomize = 2, kRandomizeEnabled = 3, kEnable = 5 };
 
@@ -61,7 +61,7 @@ YModulatorPanel::YModulatorPanel(YControl* parent, const YString& id, YAudioEffe
                                          "features for modulator presets and randomization."));
     menuButton_->clickEvent.Add(this, [this](auto&) { ShowModulatorsMenu(); });
     UpdateCaptions();
-    StartTimer(kRefreshMilliseconds);
+    StartTimer(kCaptionRefreshMilliseconds);
 }
 
 YModulatorPanel::~YModulatorPanel() {

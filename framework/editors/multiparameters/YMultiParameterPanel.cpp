@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kRefreshMilliseconds = 50;
+constexpr int kPanelRefreshMilliseconds = 50;
 
 enum Command { kLearn = 0, kClearAndLearn = 1, kAttachController = 10, kReorder = 20 };
 
@@ -94,7 +94,7 @@ YMultiParameterPanel::YMultiParameterPanel(YControl* parent, const YString& id,
         item.switchButton->clickEvent.Add(this, [this, index](auto&) { OnSwitch(index); });
     }
     UpdateCaptions();
-    StartTimer(kRefreshMilliseconds);
+    StartTimer(kPanelRefreshMilliseconds);
 }
 
 YMultiParameterPanel::~YMultiParameterPanel() {
