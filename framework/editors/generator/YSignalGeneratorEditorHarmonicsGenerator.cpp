@@ -140,7 +140,13 @@ bool YSignalGeneratorEditorHarmonicsGenerator::IsLocalRegularFile(const YString&
     const std::string resolved = YFileSystem::ResolveLinks(path.ToUTF8());
     if (resolved.empty())
         return false;
-    const YString real = slashed(YString::FromUTF8(resolved));
+    YString real = slashed(YString::FromUTF8(resolved));
+    // Windows gives a resolved path as \\?\C:\..., or \\?\UNC\server\... for a share.
+    if (real.StartsWith(u"//?/"_y)) {
+        real = real.Mid(4);
+        if (real.StartsWithNoCase(u"UNC/"_y))
+            return false;
+    }
     if (real.StartsWith(u"//"_y) || real.StartsWith(u"/dev/"_y) || real.StartsWith(u"/proc/"_y) ||
         real.StartsWith(u"/sys/"_y))
         return false;
