@@ -66,6 +66,23 @@ TEST_F(PresetExchangeWindow, ADueExchangeBringsPresetsIntoTheWindowAndSendsTheUs
     EXPECT_EQ(server.Requests().size(), 2u);
 }
 
+TEST_F(PresetExchangeWindow, AnExchangeThatBringsNothingIsNotUndoneByTheWindowsNextSave) {
+    WriteDocument(R"(<Testpresets ExchangeIndex="9"><preset name="Mine" level="1"/></Testpresets>)");
+    const std::string offer = Offer(R"(<x><preset name="Old" ExchangeIndex="3" level="6"/></x>)");
+    const LoopbackServer server([&](const LoopbackServer::Request& request) -> std::optional<std::string> {
+        return request.Field("cmd") == "receive" ? offer : LoopbackServer::Reply("OK");
+    });
+    Configure(&server);
+    Open();
+    EXPECT_EQ(ListedNames(), "Mine");
+    Enter("Later");
+    Click(FolderButton("add"));
+    const YXMLItem document = ReadDocument();
+    EXPECT_TRUE(document.HasAttribute("LastOnlineExchange"));
+    EXPECT_EQ(document.GetAttribute("ExchangeIndex"), "4");
+    EXPECT_EQ(YPresetTree::CollectPresets(document).at(0)->GetAttribute("ExchangeIndex"), "0") << "sent, and marked";
+}
+
 TEST_F(PresetExchangeWindow, FailuresAreReportedByExchangeNowAndTheDateIsKept) {
     WriteDocument(R"(<Testpresets><preset name="Mine" level="1"/></Testpresets>)");
     for (const std::string& reply :

@@ -25,4 +25,21 @@ TEST_F(PresetWindow, ShowsTheFoldersAndThePresetsOfTheSelectedOne) {
     desktop.Screenshot(Top()).SavePNG("/tmp/presetwindow.png");
 }
 
+TEST_F(PresetWindow, OpensAgainWhereItWasUnlessAPresetWasLoadedSince) {
+    WriteDocument(kWindowDocument);
+    manager.SetCurrentPresetIndex(-1);
+    Open();
+    SelectFolder("Snares");
+    Window().CloseWindow();
+    Open();
+    EXPECT_EQ(Get<YTreeControl>("tree").GetFocusedItem()->GetText(), "Snares");
+    EXPECT_EQ(ListedNames(), "Rim");
+    Window().CloseWindow();
+    // The preset loaded last wins over the stored folder.
+    manager.SetCurrentPresetIndex(1);
+    Open();
+    EXPECT_EQ(Get<YTreeControl>("tree").GetFocusedItem()->GetText(), "Default");
+    EXPECT_EQ(Get<YListBox>("listbox").GetCurrentItem()->GetText(), "Bright");
+}
+
 } // namespace
