@@ -200,10 +200,11 @@ void YEditorFrame::BuildBottomBar() {
         automaticGainButton_ = &gain;
         // Measuring needs an output gain to put the result into. A ratio of 0, which is what no audio measures, asks
         // without changing it or telling the host.
-        if (plugin.ApplyMeasuredGain(0))
-            AddBarButton(bar, "SetAGC", TranslateString(kSetAGCHelp)).SetContent(TranslateString("Set"));
-        if (YButton* set = bar.Find<YButton>("SetAGC"))
-            set->clickEvent.Add(this, [this] { SetAutomaticGain(); });
+        if (plugin.ApplyMeasuredGain(0)) {
+            YButton& set = AddBarButton(bar, "SetAGC", TranslateString(kSetAGCHelp));
+            set.SetContent(TranslateString("Set"));
+            set.clickEvent.Add(this, [this] { SetAutomaticGain(); });
+        }
     }
     if (shell.differenceButton) {
         YButton& difference = AddBarButton(bar, "Diff", LoadDocumentation("FAuditionDifference"));

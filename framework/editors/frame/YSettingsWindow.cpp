@@ -125,8 +125,8 @@ void YSettingsWindow::AddGeneralSettings() {
         AddSwitch(panel, "TabletMode", "Tablet mode",
                   "Enables better support for tablets at the expense of worse support for mouse.", false);
     tablet.SetCheckReference(&tabletMode_);
+    // The box holds the flag of every window; a configuration that cannot take it puts both back.
     tablet.changeEvent.Add(this, [this, &tablet] {
-        YControl::SetTabletMode(tabletMode_);
         SaveSwitch(tablet, [](bool on) { kTabletModeSwitch.Set(on); });
         YControl::SetTabletMode(tabletMode_);
     });

@@ -121,7 +121,7 @@ void YBaseStyleConfiguration::AddColors(YControl& parent) {
     };
     CreatePresetBar(parent, presets_, options);
 
-    YLayout& grid = parent.AddLayout<YLayoutGrid>(4);
+    parent.AddLayout<YLayoutGrid>(4);
     for (int i = 0; i < YStyleSettings::kMainColorCount; ++i) {
         auto& button =
             parent.Create<YColorSelectButton>(u"maincoloreditor"_y + YString::FromInteger(i), &style_.EditMainColor(i));
@@ -133,7 +133,6 @@ void YBaseStyleConfiguration::AddColors(YControl& parent) {
         button.enableSaveState = false;
         button.changeEvent.Add(this, [this] { OnMainColorChanged(); });
     }
-    (void)grid;
 }
 
 void YBaseStyleConfiguration::AddOkAndCancel(YLayout& row) {

@@ -88,7 +88,6 @@ void YUserControlsPage::UpdateUserControls() {
 
     YLayout& column = panel_->AddLayout<YLayoutVertical>();
     const int perRow = int(std::ceil(std::sqrt(double(shown.size()))));
-    YControl* group = panel_;
     YLayout* groupColumn = &column;
     YLayout* row = nullptr;
     int inRow = 0;
@@ -100,9 +99,9 @@ void YUserControlsPage::UpdateUserControls() {
             if (!first)
                 column.Create<YSpacer>("spacer", YSize{kGroupSpacing, kGroupSpacing});
             groupName = multiParameter.group;
-            group = &column.Create<YPanel>(groupName);
-            group->SetCaption(groupName, YCaptionType::Small);
-            groupColumn = &group->AddLayout<YLayoutVertical>();
+            YPanel& group = column.Create<YPanel>(groupName);
+            group.SetCaption(groupName, YCaptionType::Small);
+            groupColumn = &group.AddLayout<YLayoutVertical>();
             row = nullptr;
         }
         first = false;
@@ -139,7 +138,6 @@ void YUserControlsPage::UpdateUserControls() {
             table_[size_t(index)] = &knob;
         }
     }
-    (void)group;
     UpdateLayout();
 }
 

@@ -111,3 +111,23 @@ TEST_F(StyleEditing, ASizeStepRescalesAndAFailedSaveIsReported) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StyleEditing, ABrokenOrMissingStyleFileGivesTheBuiltInStyle) {
+    const YString file = YEditorModule::Get().GetStyleFileName();
+    const auto styleFrom = [&] {
+        return YTexturedStyle::Create(YEditorModule::Get().LoadStyleSettings(kSilverBlueStyle))->GetSelectedName();
+    };
+    EXPECT_EQ(styleFrom(), u"Silver (standard sliders)"_y) << "no file";
+    YFile::Save(file, YBytes{'<', 'S', 't', 'y'});
+    EXPECT_EQ(styleFrom(), u"Silver (standard sliders)"_y) << "a file cut short";
+    YXMLItem broken("StyleConfiguration");
+    broken.SetAttribute("Style", "Broken");
+    broken.SaveToFile(file);
+    const YString chosen = styleFrom();
+    EXPECT_NE(chosen, u"Broken"_y) << "a definition that is not there";
+    EXPECT_FALSE(chosen.IsEmpty());
+}
+
+} // namespace
