@@ -122,10 +122,19 @@ YModulatorEditor::YModulatorEditor(YControl* owner, YAudioEffectPluginToAudioPlu
 
     targets_->Rebuild();
     Refresh();
+    // The host's changes of the shape and the envelope show at once; the rest at the next tick.
+    for (YAutomationAdapter* parameter : modulator_.GetShapeParameters())
+        parameter->onUpdateEditor = [this] { shape_->Refresh(); };
+    if (YAutomationAdapter* parameter = modulator_.GetADSRParameter())
+        parameter->onUpdateEditor = [this] { adsr_->Refresh(); };
     StartTimer(kRefreshMilliseconds);
 }
 
 YModulatorEditor::~YModulatorEditor() {
+    for (YAutomationAdapter* parameter : modulator_.GetShapeParameters())
+        parameter->onUpdateEditor = nullptr;
+    if (YAutomationAdapter* parameter = modulator_.GetADSRParameter())
+        parameter->onUpdateEditor = nullptr;
     detectorSettings_.reset();
     CloseWindow();
 }

@@ -21,6 +21,7 @@
 #include "hosts/vst2/YAudioPluginVSTAdapter.h"
 #include "modulators/YLFOBank.h"
 #include "modulators/YModulators.h"
+#include "plugin/parameters/YAutomationAdapter.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,24 @@ TEST_F(ModulatorEditor, SetsTheFollowersDetectorInItsAdvancedSettings) {
     // It goes with the modulator's window.
     panel->CloseEditors();
     EXPECT_EQ(YControl::GetWindows().size(), 1u);
+}
+
+TEST_F(ModulatorEditor, ShowsTheHostsChangeOfItsShapeAtOnce) {
+    ASSERT_TRUE(panel);
+    panel->OnButtonClick(0);
+    YModulatorEditor& window = *panel->GetEditor(0);
+    const auto shownShape = [&] {
+        YControl* trackers = window.Find("SignalGenerator")->Find("Trackers");
+        for (const auto& child : trackers->GetChildren())
+            if (auto* value = dynamic_cast<YControlValue*>(child.get()))
+                return value->GetContent()->GetText();
+        return YString();
+    };
+    const YString before = shownShape();
+    ASSERT_FALSE(First().GetShapeParameters().empty());
+    effect->setParameter(effect, First().GetShapeParameters()[0]->GetFirstIndex(), 0.6f);
+    desktop.Advance(60);
+    EXPECT_NE(shownShape(), before);
 }
 
 class ModulatorEditorAtDoubleSize : public ModulatorEditor {
