@@ -73,6 +73,12 @@ void YLevelMeterItem::UpdateDisplay() {
             reading = {ballistics_->GetLevelPosition(channel), ballistics_->GetHoldPosition(channel)};
         else if (source_)
             reading = source_(channel);
+        // Below -80 dB, where the ballistics' guard against denormal numbers lies, the bar is empty.
+        constexpr double kQuietest = 0.01;
+        if (kind_ == Kind::Peak) {
+            reading.level = reading.level < kQuietest ? 0 : reading.level;
+            reading.hold = reading.hold < kQuietest ? 0 : reading.hold;
+        }
         Ranges& ranges = ranges_[bar];
         // A hold at the level, or at rest, would only thicken the bar's end.
         const bool showHold = kind_ == Kind::Peak ? reading.hold > reading.level && reading.hold > 0

@@ -99,7 +99,7 @@ TEST_F(StereoScopeEditor, TheMidSideMeterReadsTheMidAndTheSide) {
     EXPECT_EQ(midSide.GetValueText(), YLevelMeterItem::FormatLevel(effect.meters.Get()->midSide.GetMaximum()));
     EXPECT_EQ(midSide.GetValueText(), "-6.02");
     EXPECT_NEAR(midSide.GetLevelRange(0).to.Get(), effect.meters.Get()->midSide.GetLevelPosition(0), 1e-3);
-    EXPECT_LT(midSide.GetLevelRange(1).to.Get(), 0.01) << "no side";
+    EXPECT_EQ(midSide.GetLevelRange(1).to.Get(), 0) << "no side";
     EXPECT_EQ(editor.GetPeaks().GetValueText(), "-6.02");
 
     Play(0.5, -0.5);
