@@ -60,6 +60,9 @@ void YSpectralAnalyzerAdvanced::UpdatePrefiltering() {
 }
 
 void YSpectralAnalyzerAdvanced::ConfigureInputs() {
+    // What was queued for the frames under way goes with them.
+    firstQueue_.DropPending();
+    secondQueue_.DropPending();
     YSpectralInput::Configuration configuration{.averagingTime = settings.averageLength,
                                                 .overlap = settings.GetOverlap(),
                                                 .superResolution = settings.superResolution};
@@ -97,14 +100,21 @@ void YSpectralAnalyzerAdvanced::Process(const float* const* channels, int channe
     if (!IsFeeding() || channelCount < 1)
         return;
     switch (channelCount == 1 ? Left : channelMode_.Get()) {
-    case Left: first_.Feed(channels[0], count); break;
-    case Right: first_.Feed(channels[1], count); break;
+    case Left: Feed(first_, channels[0], count); break;
+    case Right: Feed(first_, channels[1], count); break;
     case Mix: FeedMix(channels, channelCount, count); break;
     case LeftAndRight:
-        first_.Feed(channels[0], count);
-        second_.Feed(channels[1], count);
+        Feed(first_, channels[0], count);
+        Feed(second_, channels[1], count);
         break;
     }
+}
+
+void YSpectralAnalyzerAdvanced::Feed(YSpectralInput& input, const float* samples, int count) {
+    if (!deferred_)
+        input.Feed(samples, count);
+    else
+        (&input == &first_ ? firstQueue_ : secondQueue_).Write(samples, std::size_t(count));
 }
 
 void YSpectralAnalyzerAdvanced::FeedMix(const float* const* channels, int channelCount, int count) {
@@ -116,19 +126,36 @@ void YSpectralAnalyzerAdvanced::FeedMix(const float* const* channels, int channe
         WeightedSumFloats(mix, channels[0] + offset, weight, channels[1] + offset, weight, length);
         for (int i = 2; i < channelCount; ++i)
             MultiplyAddFloatByScalar(mix, channels[i] + offset, length, weight);
-        first_.Feed(mix, length);
+        Feed(first_, mix, length);
     }
 }
 
 void YSpectralAnalyzerAdvanced::ProcessSilence(int count) {
     if (!IsFeeding())
         return;
+    if (deferred_) {
+        firstQueue_.Write(nullptr, std::size_t(count));
+        if (UsesSecondInput())
+            secondQueue_.Write(nullptr, std::size_t(count));
+        if (extraInputs_.empty())
+            return;
+    }
     const YMutexLocker locker(GetLock());
-    first_.FeedSilence(count);
-    if (UsesSecondInput())
-        second_.FeedSilence(count);
+    if (!deferred_) {
+        first_.FeedSilence(count);
+        if (UsesSecondInput())
+            second_.FeedSilence(count);
+    }
     for (ExtraInput& extra : extraInputs_)
         extra.input.FeedSilence(count);
+}
+
+void YSpectralAnalyzerAdvanced::DeliverPending() {
+    if (!deferred_)
+        return;
+    for (auto [queue, input] : {std::pair{&firstQueue_, &first_}, std::pair{&secondQueue_, &second_}})
+        while (const std::size_t count = queue->Read(delivery_.data(), delivery_.size()))
+            input->Feed(delivery_.data(), static_cast<int>(count));
 }
 
 void YSpectralAnalyzerAdvanced::ApplyPrefiltering(std::span<float> points) const {
@@ -138,6 +165,7 @@ void YSpectralAnalyzerAdvanced::ApplyPrefiltering(std::span<float> points) const
 }
 
 bool YSpectralAnalyzerAdvanced::CopyComparison(YXMLItem& document, std::optional<Kind> kind) {
+    DeliverPending();
     const YMutexLocker locker(settingsLock_);
     for (int slot = 0; slot < YSpectrumCombiner::kKindCount; ++slot) {
         if (!settings.graphs[slot].enabled || (kind && kind != static_cast<Kind>(slot)))

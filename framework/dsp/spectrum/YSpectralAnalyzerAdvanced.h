@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/envelopes/YEnvelopeComputer.h"
+#include "dsp/spectrum/YSampleRing.h"
 #include "dsp/spectrum/YSonogramCapture.h"
 #include "dsp/spectrum/YSpectralAnalyzerSettings.h"
 
@@ -52,6 +53,13 @@ public:
     void Process(const float* const* channels, int channelCount, int count);
     void ProcessSilence(int count);
 
+    /// With it, Process and ProcessSilence only queue the main inputs' samples, without a lock, and the reading thread
+    /// analyses them in DeliverPending: the audio thread then costs little more than with the analyzer off, and never
+    /// waits for a drawing. Set it before processing starts. YSpectrumDisplay delivers before each drawing.
+    void SetDeferredAnalysis(bool deferred) { deferred_ = deferred; }
+    /// Analyses what the audio thread has queued; nothing without deferred analysis.
+    void DeliverPending();
+
     /// The second input has the right channel in the mode LeftAndRight.
     YSpectralInput& GetInput(int index) { return index == 0 ? first_ : second_; }
     bool UsesSecondInput() const { return channelMode_ == YSpectralAnalyzerChannelMode::LeftAndRight; }
@@ -78,6 +86,8 @@ private:
 
     bool IsFeeding() const { return IsActive() && !frozen_; }
     void FeedMix(const float* const* channels, int channelCount, int count);
+    /// At once, or through the queue.
+    void Feed(YSpectralInput& input, const float* samples, int count);
     void UpdatePrefiltering();
     void ConfigureInputs();
 
@@ -86,6 +96,10 @@ private:
     YRelaxed<YSpectralAnalyzerChannelMode> channelMode_ = YSpectralAnalyzerChannelMode::Mix;
 
     YSpectralInput first_{*this}, second_{*this};
+    bool deferred_ = false;
+    /// A third of a second at the highest rate, and more at any other; a display empties them 20 times a second.
+    YSampleRing firstQueue_{65536}, secondQueue_{65536};
+    std::vector<float> delivery_ = std::vector<float>(4096);
     std::list<ExtraInput> extraInputs_;
     YSonogramCapture sonogram_{*this};
 

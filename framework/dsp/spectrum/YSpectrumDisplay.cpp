@@ -24,6 +24,7 @@ YSpectrumDisplay::~YSpectrumDisplay() {
 }
 
 void YSpectrumDisplay::ComputeGraphs() {
+    analyzer_.DeliverPending();
     FollowSettings();
     for (int kind = 0; kind < YSpectrumCombiner::kKindCount; ++kind)
         for (int input = 0; input < kInputCount; ++input)
