@@ -91,8 +91,17 @@ void GuiThread(benchmark::State& state, bool sonogram) {
 void Audio(benchmark::State& state, bool analyzer, bool sonogram) {
     OpenEditor editor(1, analyzer, sonogram);
     const std::vector<float>& block = editor.music.Next();
-    for (auto _ : state)
+    YSpectralAnalyzerAdvanced& spectrum = editor.rig.GetEffect<YEqualizerAudioEffectPlugin>().Analyzer();
+    int blocks = 0;
+    for (auto _ : state) {
         benchmark::DoNotOptimize(editor.rig.Process(block));
+        if (++blocks % 4 == 0) {
+            // What the display does on its own thread, as often as it draws.
+            state.PauseTiming();
+            spectrum.DeliverPending();
+            state.ResumeTiming();
+        }
+    }
     state.counters["ns_per_frame"] = benchmark::Counter(double(state.iterations()) * kBlock,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

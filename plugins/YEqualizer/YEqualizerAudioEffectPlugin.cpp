@@ -49,6 +49,7 @@ constexpr OldBand kOldBands[] = {
 
 YEqualizerAudioEffectPlugin::YEqualizerAudioEffectPlugin() : YAudioEffectPlugin(kParameters) {
     AddSpecialParameter({.name = "Bands", .object = &bandAutomation_});
+    analyzer_.SetDeferredAnalysis(true);
     analyzer_.settings.enabled = false;
     analyzer_.settings.alpha = 0.5;
 }

@@ -15,8 +15,11 @@
 #include "gui/windowing/YClipboard.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 namespace {
 
@@ -27,6 +30,7 @@ constexpr double kFullScale = -6.02;
 class AnalyzerView : public YTest::ControlRig, public testing::WithParamInterface<int> {
 protected:
     AnalyzerView() : analyzer(GetParam()) {
+        analyzer.SetDeferredAnalysis(true);
         analyzer.settings.normalize = false;
         analyzer.settings.slope = 0;
         analyzer.settings.smoothness = 0;
@@ -92,6 +96,23 @@ TEST_P(AnalyzerView, LevelsBelowTheResolutionAreDrawnAtTheBottomNeverAsNaN) {
             const float height = graph.GetHeightAt(x, pointsPerPixel);
             EXPECT_TRUE(height >= 0 && height <= 1) << x << " " << height;
         }
+}
+
+TEST_P(AnalyzerView, TheAudioThreadNeverWaitsForTheDisplay) {
+    // While the display reads the results it holds the analyzer's lock; the audio thread only queues its samples.
+    std::atomic<bool> fed = false;
+    {
+        const YMutexLocker reading(analyzer.GetLock());
+        std::thread audio([&] {
+            Feed(1000, 0.5, 0.2);
+            fed = true;
+        });
+        for (int waited = 0; waited < 2000 && !fed; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(fed);
+        audio.join();
+    }
+    EXPECT_NEAR(PointFrequency(Peak().first, analyzer.GetPointCount()), 1000, 10);
 }
 
 TEST_P(AnalyzerView, TheSonogramScrollsAsSpectraArrive) {
