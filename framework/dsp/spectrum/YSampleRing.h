@@ -25,7 +25,8 @@ public:
     }
     /// Up to `most` of the oldest samples; answers how many.
     std::size_t Read(float* samples, std::size_t most) {
-        std::uint64_t read = std::max(read_.load(std::memory_order_relaxed), dropUntil_.load(std::memory_order_acquire));
+        std::uint64_t read =
+            std::max(read_.load(std::memory_order_relaxed), dropUntil_.load(std::memory_order_acquire));
         const std::size_t count = std::min(most, std::size_t(written_.load(std::memory_order_acquire) - read));
         for (std::size_t i = 0; i < count; ++i)
             samples[i] = data_[std::size_t(read + i) & (data_.size() - 1)];
