@@ -240,6 +240,10 @@ void YEditorFrame::BuildBottomBar() {
         paste.clickEvent.Add(this, [this] { PasteSettings(); });
     }
 
+    // The keyboard stays with the effect's controls, so that a key meant for a knob never changes the upsampling.
+    for (const auto& control : bar.GetChildren())
+        control->tabStop = false;
+
     // The maker's mark closes the bar on the right.
     auto& room = row.Create<YControl>("LogoRoom");
     room.SetControlType(YControlType::Empty);
