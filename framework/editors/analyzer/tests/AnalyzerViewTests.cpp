@@ -215,12 +215,35 @@ TEST_P(AnalyzerView, EverySettingOfTheWindowReachesTheAnalyzerAndItsState) {
         reloaded.StoreSettings(loading);
         EXPECT_TRUE(test.changed(reloaded.settings)) << test.id;
     }
-    // The switches and boxes too.
-    YAnalyzerSettingsWindow window(&this->window, view->GetSettings(), {.full = true});
-    window.Find<YCheckBox>("SuperResolution")->SetChecked(true);
-    window.Find<YCheckBox>("SuperResolution")->FireChangeEvent();
-    Advance(20);
-    EXPECT_TRUE(analyzer.settings.superResolution);
+    // The boxes too, of the settings and of the first curve's group.
+    struct Box {
+        const char* id;
+        std::function<bool(const YSpectralAnalyzerSettings&)> on;
+    };
+    const Box boxes[] = {
+        {"SuperResolution", [](const auto& s) { return s.superResolution; }},
+        {"MaximizedSmoothing", [](const auto& s) { return s.maximizedSmoothing; }},
+        {"ShowColorValuesFill", [](const auto& s) { return s.graphs[0].showColorValuesFill; }},
+        {"OverrideColor", [](const auto& s) { return s.graphs[0].overrideColor; }},
+    };
+    for (const Box& box : boxes) {
+        YAnalyzerSettingsWindow window(&this->window, view->GetSettings(), {.full = true});
+        auto* control = window.Find<YCheckBox>(box.id);
+        ASSERT_TRUE(control) << box.id;
+        control->SetChecked(!box.on(analyzer.settings));
+        control->FireChangeEvent();
+        Advance(20);
+        EXPECT_TRUE(box.on(analyzer.settings)) << box.id;
+        YXMLItem state("Analyzer");
+        YStoreContext saving = YStoreContext::Storing(state);
+        analyzer.StoreSettings(saving);
+        YSpectralAnalyzerAdvanced reloaded(GetParam());
+        YStoreContext loading = YStoreContext::Loading(state);
+        reloaded.StoreSettings(loading);
+        EXPECT_TRUE(box.on(reloaded.settings)) << box.id;
+    }
+    // The look follows: the full strip of the first curve.
+    EXPECT_TRUE(view->GetCurveGraph(YSpectrumCombiner::Kind::Average, 0).fullStrip);
 }
 
 TEST_P(AnalyzerView, TheDrawnPrefilteringCurveWeightsTheSpectrum) {
