@@ -13,9 +13,30 @@
 #include <string_view>
 #include <thread>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <time.h>
+#endif
+
 namespace YTest {
 
 namespace {
+
+/// What the calling thread has spent on the processor, in seconds: on a busy machine the clock also counts the time
+/// that other programs took.
+double GetThreadSeconds() {
+#ifdef _WIN32
+    FILETIME created, exited, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    const auto ticks = [](FILETIME time) { return double(uint64_t(time.dwHighDateTime) << 32 | time.dwLowDateTime); };
+    return (ticks(kernel) + ticks(user)) * 1e-7;
+#else
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
+#endif
+}
 
 std::shared_ptr<YStyle> MakeStyle(const YProductDescriptor& product, double size) {
     YDeleteModuleInstance();
@@ -157,14 +178,14 @@ void PluginEditorRig::OfferPicture(const std::string& name) {
 
 double PluginEditorRig::MeasureEditorLoad(double seconds, const std::function<void()>& play) {
     constexpr int kStepMilliseconds = 10;
-    std::chrono::steady_clock::duration busy{};
+    double busy = 0;
     for (int elapsed = 0; elapsed < seconds * 1000; elapsed += kStepMilliseconds) {
         play();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = GetThreadSeconds();
         desktop.Advance(kStepMilliseconds);
-        busy += std::chrono::steady_clock::now() - start;
+        busy += GetThreadSeconds() - start;
     }
-    return std::chrono::duration<double>(busy).count() / seconds;
+    return busy / seconds;
 }
 
 intptr_t PluginEditorRig::Host(Vst2::Effect* effect, Vst2::HostRequest request, int32_t index, intptr_t, void*, float) {
