@@ -1,4 +1,5 @@
 #include "plugins/YFlanger/editor/YFlangerEditor.h"
+#include "editors/generator/YSignalGeneratorEditor.h"
 #include "editors/modulation/YMIDIResetProcessorEditor.h"
 #include "editors/modulation/tests/support/PluginEditorRig.h"
 #include "editors/parameters/YPluginParameters.h"
@@ -71,6 +72,17 @@ TEST_F(FlangerEditor, MIDIResetOpensItsSettingsWhichGoWithTheEditor) {
 TEST(FlangerEditorUnderAHost, OpensAndClosesWhileTheHostPlaysAutomatesAndLoads) {
     YTest::PluginEditorRig rig(kProduct);
     rig.PlayAndAutomateWhileOpening(5);
+}
+
+TEST(FlangerEditorLook, TheShapeFillsWhatTheParametersLeaveAtEverySize) {
+    for (const double size : {1.0, 2.0}) {
+        YTest::PluginEditorRig rig(kProduct, size);
+        YEditorWindow& window = rig.Open();
+        const auto& shape = rig.Find<YSignalGeneratorEditor>("signaleditor");
+        EXPECT_GE(shape.GetWidth(), window.GetSize().width * 3 / 4);
+        EXPECT_GE(shape.GetHeight(), 200 * size);
+        rig.OfferPicture("YFlanger");
+    }
 }
 
 } // namespace

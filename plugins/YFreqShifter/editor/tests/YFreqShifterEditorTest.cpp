@@ -1,4 +1,5 @@
 #include "plugins/YFreqShifter/editor/YFreqShifterEditor.h"
+#include "editors/generator/YSignalGeneratorEditor.h"
 #include "editors/modulation/tests/support/PluginEditorRig.h"
 #include "editors/parameters/YPluginParameters.h"
 #include "plugins/YFreqShifter/YFrequencyShifterAudioEffectPlugin.h"
@@ -34,6 +35,17 @@ TEST(FreqShifterEditor, SetFeedbackDelayKeepsTheSynchronisedDelay) {
 TEST(FreqShifterEditorUnderAHost, OpensAndClosesWhileTheHostPlaysAutomatesAndLoads) {
     YTest::PluginEditorRig rig(kProduct);
     rig.PlayAndAutomateWhileOpening(5);
+}
+
+TEST(FreqShifterEditorLook, TheShapeFillsWhatTheParametersLeaveAtEverySize) {
+    for (const double size : {1.0, 2.0}) {
+        YTest::PluginEditorRig rig(kProduct, size);
+        YEditorWindow& window = rig.Open();
+        const auto& shape = rig.Find<YSignalGeneratorEditor>("SignalEditor");
+        EXPECT_GE(shape.GetWidth(), window.GetSize().width * 3 / 4);
+        EXPECT_GE(shape.GetHeight(), 200 * size);
+        rig.OfferPicture("YFreqShifter");
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "plugins/YRingModulator/editor/YRingModulatorEditor.h"
+#include "editors/generator/YSignalGeneratorEditor.h"
 #include "editors/modulation/tests/support/PluginEditorRig.h"
 #include "editors/parameters/YPluginParameters.h"
 #include "plugins/YRingModulator/YRingModulatorAudioEffectPlugin.h"
@@ -42,6 +43,17 @@ TEST(RingModulatorEditor, EachOscillatorHasAnEnableButtonThatTheHostHears) {
 TEST(RingModulatorEditorUnderAHost, OpensAndClosesWhileTheHostPlaysAutomatesAndLoads) {
     YTest::PluginEditorRig rig(kProduct);
     rig.PlayAndAutomateWhileOpening(5);
+}
+
+TEST(RingModulatorEditorLook, TheShapeFillsWhatTheParametersLeaveAtEverySize) {
+    for (const double size : {1.0, 2.0}) {
+        YTest::PluginEditorRig rig(kProduct, size);
+        YEditorWindow& window = rig.Open();
+        const auto& shape = rig.Find<YSignalGeneratorEditor>("signaleditor1");
+        EXPECT_GE(shape.GetWidth(), window.GetSize().width * 2 / 5);
+        EXPECT_GE(shape.GetHeight(), 200 * size);
+        rig.OfferPicture("YRingModulator");
+    }
 }
 
 } // namespace

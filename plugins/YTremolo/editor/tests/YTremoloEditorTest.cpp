@@ -90,4 +90,15 @@ TEST(TremoloEditorUnderAHost, OpensAndClosesWhileTheHostPlaysAutomatesAndLoads) 
     rig.PlayAndAutomateWhileOpening(5);
 }
 
+TEST(TremoloEditorLook, TheShapeFillsWhatTheParametersLeaveAtEverySize) {
+    for (const double size : {1.0, 2.0}) {
+        YTest::PluginEditorRig rig(kProduct, size);
+        YEditorWindow& window = rig.Open();
+        const auto& shape = rig.Find<YSignalGeneratorEditor>("signaleditor");
+        EXPECT_GE(shape.GetWidth(), window.GetSize().width * 3 / 4);
+        EXPECT_GE(shape.GetHeight(), 200 * size);
+        rig.OfferPicture("YTremolo");
+    }
+}
+
 } // namespace
