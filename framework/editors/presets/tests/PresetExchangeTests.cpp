@@ -1,5 +1,6 @@
 #include "base/tests/support/LoopbackServer.h"
 #include "editors/presets/YPresetExchangeRun.h"
+#include "editors/presets/YPresetsMenu.h"
 #include "editors/presets/tests/PresetUIFixture.h"
 #include "gui/dialogs/messages/YProgressWindow.h"
 #include "presets/YPresetExchange.h"
@@ -11,7 +12,7 @@ using YTest::LoopbackServer;
 /// The exchange of the plug-in's own manager, switched on, against a server of the test's.
 class PresetExchangeWindow : public PresetUIFixture {
 protected:
-    PresetExchangeWindow() { manager.takesPartInExchange = true; }
+    explicit PresetExchangeWindow(double scale = 1) : PresetUIFixture(scale) { manager.takesPartInExchange = true; }
 
     static void Configure(const LoopbackServer* server, bool automatic = true) {
         SaveConfigurationDocument([&](YXMLItem& configuration) {
@@ -142,5 +143,44 @@ TEST_F(PresetExchangeWindow, NothingIsSentWithoutAServer) {
     SetOnlinePresetExchange(true);
     EXPECT_TRUE(kOnlinePresetExchangeSwitch.Get());
 }
+
+} // namespace
+
+namespace {
+
+class PresetExchangePictures : public PresetExchangeWindow, public testing::WithParamInterface<double> {
+protected:
+    PresetExchangePictures() : PresetExchangeWindow(GetParam()) {}
+};
+
+/// The progress of an exchange that waits for its server, and the prompt for a preset's name.
+TEST_P(PresetExchangePictures, OfTheProgressAndTheNamePrompt) {
+    const LoopbackServer silent([](const LoopbackServer::Request&) { return std::nullopt; });
+    Configure(&silent);
+    const auto save = [&](YControl& window, const char* name) {
+        window.UpdateWindowNow();
+        const YBitmap picture = desktop.Screenshot(window);
+        EXPECT_GT(picture.GetWidth(), 200 * GetParam()) << name;
+        if (const char* folder = std::getenv("TAVOLIN_SCREENSHOTS"))
+            picture.SavePNG(YString(folder) + "/" + name + "-" + YString::FromInteger(int(GetParam() * 100)) + ".png");
+    };
+    YEvent<> look;
+    look.Add([&] {
+        save(*owner.FindTopOwnedWindow(), "exchangeprogress");
+        desktop.Click(*Top().Find("cancel"));
+    });
+    look.Post();
+    desktop.Queue([&] { desktop.Click(*Top().Find("Yes")); });
+    Answer("Close");
+    ExchangePresetsNow(manager, owner);
+
+    desktop.Queue([&] {
+        save(Top(), "nameprompt");
+        desktop.PressKey(YKey::Escape);
+    });
+    EXPECT_FALSE(manager.AddPreset([&](const YString& proposal) { return AskPresetName(&owner, proposal); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PresetExchangePictures, testing::Values(1.0, 2.0));
 
 } // namespace
