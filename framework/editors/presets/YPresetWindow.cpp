@@ -193,8 +193,11 @@ YXMLItem* YPresetWindow::GetSelectedPreset() const {
 }
 
 void YPresetWindow::Initialize() {
+    // Every layout initialises again, and the rows need filling only once the style is there.
+    const bool first = !IsInitialized();
     YWindow::Initialize();
-    Refresh();
+    if (first)
+        Refresh();
 }
 
 void YPresetWindow::Refresh() {
