@@ -3,6 +3,7 @@
 #include "base/YException.h"
 #include "base/files/YFile.h"
 #include "base/files/YPath.h"
+#include "base/module/YConfiguration.h"
 #include "base/module/YModule.h"
 #include "base/text/YCharacter.h"
 #include "base/text/YFormatter.h"
@@ -15,33 +16,66 @@
 #include "gui/graphics/YDrawerToYBitmap.h"
 #include "gui/windowing/YSystemWindow.h"
 #include "gui/windowing/YWindows.h"
-#include "platform/YFileSystem.h"
+
+#include "embedded/ManualStyles.h"
 
 #include <map>
 
 namespace {
 
 constexpr int kPictureIdLength = 56, kPicturePathLength = 250, kLastPictureNumber = 999, kLastScreenshotNumber = 99;
+constexpr const char* kSettingsName = "Documentation";
+/// In the folder of pictures: the names of those that the writer made there, one a line.
+constexpr const char* kWrittenPicturesList = "pictures.txt";
+constexpr const char* kKindsFolder = "controls";
 
-/// Keeps what is safe both in a file's name and in a link to it.
+/// Keeps what is safe both in a file's name and in a link to it, on every system.
 YString ToPlainName(const YString& text) {
     YString name;
-    for (const char16_t unit : text.ToNarrow())
-        if (YCharacter::IsLetter(unit) || YCharacter::IsDigit(unit) || unit == u' ' || unit == u'_' || unit == u'-')
+    for (const char16_t unit : text)
+        if (unit < 0x80 &&
+            (YCharacter::IsLetter(unit) || YCharacter::IsDigit(unit) || unit == u' ' || unit == u'_' || unit == u'-'))
             name += unit;
     return name;
+}
+
+/// Only a picture's name, or one in the folder of control kinds: a list that was tampered with reaches nothing else.
+bool IsWrittenPictureName(const YString& name) {
+    const YString plain = name.StartsWith(YString(kKindsFolder) + u'/') ? name.Mid(9) : name;
+    return plain.EndsWith(".png") && plain.GetLength() > 4 &&
+           ToPlainName(plain.Left(plain.GetLength() - 4)) == plain.Left(plain.GetLength() - 4);
+}
+
+/// Removes the pictures that an earlier page left in the folder, and their list.
+void RemoveWrittenPictures(const YString& imagesFolder) {
+    const YString list = CombinePath(imagesFolder, kWrittenPicturesList);
+    if (!YFile::Exists(list))
+        return;
+    const YBytes bytes = YFile::Load(list);
+    const YString text = YString::FromUTF8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    for (int start = 0; start < text.GetLength();) {
+        const int end = text.Find(u'\n', start) < 0 ? text.GetLength() : text.Find(u'\n', start);
+        const YString name = text.Mid(start, end - start);
+        start = end + 1;
+        if (IsWrittenPictureName(name))
+            GuardEntry("WriteDocumentation", [&] {
+                if (YFile::Exists(CombinePath(imagesFolder, name)))
+                    YFile::Delete(CombinePath(imagesFolder, name));
+            });
+    }
+    YFile::Delete(list);
+}
+
+/// A maker's own style sheet beside the page stays.
+void WriteStyleSheetBeside(const YString& pagePath) {
+    const YString path = YFile::ReplaceFileName(pagePath, "styles.css");
+    if (!YFile::Exists(path))
+        YFile::Save(path, ManualStyles());
 }
 
 YString WithoutMaker(YString name) {
     name.ReplaceAllNoCase("Tavolin ", "");
     return name;
-}
-
-YString GetOutputFolder() {
-    const YString& folder = YDocumentationSettings::Get().outputFolder;
-    if (!folder.IsEmpty())
-        return folder;
-    return YFileSystem::kHasDriveLetters ? "C:/" : YFile::GetSystemPath(YSystemFolder::User);
 }
 
 YString GetImagesFolder(const YString& pagePath) {
@@ -81,10 +115,11 @@ public:
         : page_(page), imagesFolder_(imagesFolder), screenshot_(std::move(screenshot)) {}
 
     void WritePage(const YControl& control) {
-        const YDocumentationSettings& settings = YDocumentationSettings::Get();
+        const YDocumentationSettings settings = YDocumentationSettings::Load();
         WriteLine("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">");
-        WriteLine("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><html xmlns=\"http://www.w3.org/1999/xhtml\">");
-        WriteLine("<head>\n<title>" + EnsureModule().GetName() + "</title>");
+        WriteLine("<?xml version=\"1.0\" encoding=\"utf-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\">");
+        WriteLine("<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />");
+        WriteLine("<title>" + EnsureModule().GetName() + "</title>");
         WriteLine(LoadDocumentation("DTAGS"));
         WriteLine("<link rel=\"stylesheet\" href=\"styles.css\" type=\"text/css\" />\n</head>\n<body>");
         YFile::AppendToStream(settings.introFile, page_);
@@ -93,7 +128,7 @@ public:
             WriteLine(LoadDocumentation("DBEGINMAIN"));
 
         WriteSections(control);
-        for (const YString& file : settings.includeFiles)
+        for (const YString& file : GetDocumentationIncludeFiles())
             YFile::AppendToStream(file, page_);
         for (int number = 1; number <= 9; ++number)
             YFile::AppendToStream(Format(settings.numberedFiles, number), page_);
@@ -109,7 +144,7 @@ private:
     static bool IsPluginEditor(const YControl& control) { return control.IsRoot() && control.IsEmbedded(); }
 
     void Write(const YString& text) {
-        const std::string bytes = text.ToNarrow();
+        const std::string bytes = text.ToUTF8();
         page_.Write(bytes.data(), bytes.size());
     }
     void WriteLine(const YString& text) { Write(text + u'\n'); }
@@ -170,7 +205,7 @@ private:
         const std::pair key{name.HashNoCase() % 32, name};
         if (name.IsEmpty() || kinds_.contains(key))
             return;
-        const YString folder = CombinePath(imagesFolder_, "controls");
+        const YString folder = CombinePath(imagesFolder_, kKindsFolder);
         YFile::CreatePath(folder);
         YString& text = kinds_[key];
         text = "<h2>" + name + "</h2>\n\n<img src=\"images/controls/" + SavePicture(control, folder) +
@@ -191,13 +226,13 @@ private:
     }
 
     // These three answer the file's name, which is empty when there is nothing to show.
-    YString SavePicture(const YControl& control, const YString& folder) const {
+    YString SavePicture(const YControl& control, const YString& folder) {
         YBitmap picture(screenshot_.IsEmpty() ? YSize() : control.GetEffectiveSize());
         picture.CopyBlit(picture.GetRect(), screenshot_, control.GetAbsolutePosition());
         return SaveUnderFreeName(picture, folder, control.GetIDPath(kPictureIdLength));
     }
 
-    YString SaveButtonPicture(const YControl& control, const YCaptionButton& button) const {
+    YString SaveButtonPicture(const YControl& control, const YCaptionButton& button) {
         const YCaptionBar* bar = YCaptionBar::Find(control);
         if (const YControl* shown = bar ? bar->GetSpecialCaptionButton(button) : nullptr)
             return SavePicture(*shown, imagesFolder_);
@@ -209,7 +244,7 @@ private:
         return SaveUnderFreeName(picture, imagesFolder_, control.GetIDPath(kPictureIdLength) + u'_' + button.name);
     }
 
-    static YString SaveUnderFreeName(const YBitmap& picture, const YString& folder, const YString& id) {
+    YString SaveUnderFreeName(const YBitmap& picture, const YString& folder, const YString& id) {
         if (picture.IsEmpty())
             return {};
         const YString stem = ToPlainName(id).Left(std::max(kPicturePathLength - folder.GetLength(), 0));
@@ -217,30 +252,76 @@ private:
         for (int number = 0; number <= kLastPictureNumber && YFile::Exists(CombinePath(folder, name)); ++number)
             name = stem + YString::FromInteger(number) + ".png";
         picture.SavePNG(CombinePath(folder, name));
+        written_ += (folder == imagesFolder_ ? name : YString(kKindsFolder) + u'/' + name) + u'\n';
         return name;
     }
 
+public:
+    /// Lists the pictures made so far, so that the next page here removes them and nothing else.
+    void SaveWrittenPictures() const {
+        if (written_.IsEmpty())
+            return;
+        const std::string bytes = written_.ToUTF8();
+        YFile::Save(CombinePath(imagesFolder_, kWrittenPicturesList),
+                    YByteSpan(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    }
+
+private:
     YStream& page_;
     YString imagesFolder_;
     YBitmap screenshot_;
     /// The description of each kind of control, in the order in which manuals list them.
     std::map<std::pair<uint32_t, YString>, YString> kinds_;
+    YString written_;
 };
 
 } // namespace
 
-YDocumentationSettings& YDocumentationSettings::Get() {
-    static YDocumentationSettings settings;
-    return settings;
+YDocumentationSettings YDocumentationSettings::Load() {
+    const YString folder =
+        GuardEntry("YDocumentationSettings::Load", [] { return EnsureModule().GetModuleDataPath(); });
+    const YXMLItem configuration = LoadGlobalConfiguration();
+    const YXMLItem* stored = configuration.FindSubItem(kSettingsName);
+    const auto get = [&](const char* key, const YString& defaultValue) {
+        const YString value = stored ? stored->GetAttribute(key) : YString();
+        return value.IsEmpty() ? defaultValue : value;
+    };
+    return {get("Intro", CombinePath(folder, "GENDOC_INTRO.txt")),
+            get("Outro", CombinePath(folder, "GENDOC_OUTRO.txt")),
+            get("Numbered", CombinePath(folder, "GENDOC_{0}.txt")), get("Output", folder)};
+}
+
+void YDocumentationSettings::Save() const {
+    SaveGlobalConfiguration([&](YXMLItem& configuration) {
+        YXMLItem* stored = configuration.FindSubItem(kSettingsName);
+        YXMLItem& item = stored ? *stored : configuration.AddSubItem(kSettingsName);
+        item.SetAttribute("Intro", introFile);
+        item.SetAttribute("Outro", outroFile);
+        item.SetAttribute("Numbered", numberedFiles);
+        item.SetAttribute("Output", outputFolder);
+    });
+}
+
+std::vector<YString>& GetDocumentationIncludeFiles() {
+    static std::vector<YString> files;
+    return files;
 }
 
 void WriteDocumentation(YControl& control, const YString& path) {
     YFile::Save(path, [&](YStream& page) {
         const YString imagesFolder = GetImagesFolder(path);
-        GuardEntry("WriteDocumentation", [&] { YFile::DeleteTree(imagesFolder); });
+        GuardEntry("WriteDocumentation", [&] { RemoveWrittenPictures(imagesFolder); });
         YFile::CreatePath(imagesFolder);
-        ManualWriter(page, imagesFolder, TakeScreenshot(control)).WritePage(control);
+        ManualWriter writer(page, imagesFolder, TakeScreenshot(control));
+        try {
+            writer.WritePage(control);
+        } catch (...) {
+            writer.SaveWrittenPictures();
+            throw;
+        }
+        writer.SaveWrittenPictures();
     });
+    WriteStyleSheetBeside(path);
 }
 
 void OpenDocumentation(YControl& control) {
@@ -258,24 +339,23 @@ void SaveDocumentationAs(YControl& control) {
     const YControlRef<> subject = &control;
     YFileDialog dialog(&control, "generatedocumentation", YFileDialog::Mode::Save,
                        TranslateString("Generate documentation"), {YFileFilter("HTM files", {"htm"})});
-    dialog.ChangeDirectory(GetOutputFolder());
+    YDocumentationSettings settings = YDocumentationSettings::Load();
+    dialog.ChangeDirectory(settings.outputFolder);
     if (dialog.ShowModal(subject) != YModalValue::Ok || !subject)
         return;
-    // Where there is no earlier page, a folder of that name is not ours to replace.
-    const YString path = dialog.GetFilePath(), images = GetImagesFolder(path);
-    if (!YFile::Exists(path) && YFile::DirectoryExists(images) &&
-        !AskQuestion(
-            FormatTranslated("Are you sure you want to delete directory \"{0}\" and all subdirectories?", images),
-            subject))
-        return;
-    if (subject)
-        RunShowingErrors(subject, "SaveDocumentationAs", [&] { WriteDocumentation(*subject, path); });
+    const YString path = dialog.GetFilePath();
+    RunShowingErrors(subject, "SaveDocumentationAs", [&] {
+        settings.outputFolder = ExtractDirectory(path);
+        settings.Save();
+        WriteDocumentation(*subject, path);
+    });
 }
 
 void SaveWindowScreenshot(YControl& control) {
     RunShowingErrors(&control, "SaveWindowScreenshot", [&] {
         const YCursorOverride cursor(YStdCursor::Wait);
-        const YString stem = CombinePath(GetOutputFolder(), WithoutMaker(EnsureModule().GetName()));
+        const YString stem =
+            CombinePath(YDocumentationSettings::Load().outputFolder, WithoutMaker(EnsureModule().GetName()));
         const auto getPath = [&](int number) { return stem + YString::FromInteger(number, 10, 2, u'0') + ".png"; };
         int number = 0;
         while (number < kLastScreenshotNumber && YFile::Exists(getPath(number)))

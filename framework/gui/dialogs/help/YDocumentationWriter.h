@@ -6,21 +6,27 @@
 
 class YControl;
 
-/// Where the maker keeps the texts that frame a manual, which are copied into it byte for byte if they exist.
+/// Where the maker keeps the texts that frame a manual, which are copied into it byte for byte if they exist. They are
+/// kept in the module's global configuration; each defaults to the module's data folder.
 struct YDocumentationSettings {
-    static YDocumentationSettings& Get();
+    /// Never throws: what cannot be read is the default.
+    static YDocumentationSettings Load();
+    /// Throws `YException`.
+    void Save() const;
 
-    YString introFile = u"C:/GENDOC_INTRO.txt"_y, outroFile = u"C:/GENDOC_OUTRO.txt"_y;
-    /// These follow the controls' sections.
-    std::vector<YString> includeFiles;
-    /// And then these, for the numbers 1 to 9.
-    YString numberedFiles = u"C:/GENDOC_{0}.txt"_y;
-    /// Where screenshots go, and where the save dialog starts. Empty is "C:/", or without drives the home folder.
+    YString introFile, outroFile;
+    /// These follow the controls' sections, for the numbers 1 to 9 in place of "{0}".
+    YString numberedFiles;
+    /// Where screenshots go, and where the save dialog starts.
     YString outputFolder;
 };
 
-/// Writes the help texts of a control and all in it as an HTML page. Its pictures replace the folder "images" beside
-/// the page. Throws `YException`.
+/// Files that a deliverable adds to each of its manuals after the controls' sections, in the order added.
+std::vector<YString>& GetDocumentationIncludeFiles();
+
+/// Writes the help texts of a control and all in it as an HTML page in UTF-8, with its pictures in the folder
+/// "images" beside it. Pictures that an earlier page made there are removed first; nothing else in it is touched.
+/// A style sheet "styles.css" is written beside the page when there is none. Throws `YException`.
 void WriteDocumentation(YControl& control, const YString& path);
 
 // These show their failures to the user.

@@ -1,5 +1,6 @@
 #include "base/files/YFile.h"
 #include "base/files/YPath.h"
+#include "base/module/YConfiguration.h"
 #include "base/module/YModule.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/layouts/YLayoutSide.h"
@@ -70,48 +71,124 @@ TEST_F(Help, F1ShowsOnlyHelpThatThereIsAndTheButtonAlwaysAnswers) {
 TEST_F(Help, TheManualHasASectionAndAPictureForEachControl) {
     const YString topics = CombinePath(YModule::GetGlobalDataPath(), EnsureModule().GetDocumentationName());
     YFile::CreatePath(topics);
-    YFile::Save(CombinePath(topics, "DEND.txt"), [](YStream& file) { file.Write("The end.", 8); });
+    const std::string end = "The end \xE2\x80\x93 fin.";
+    YFile::Save(CombinePath(topics, "DEND.txt"), [&](YStream& file) { file.Write(end.data(), end.size()); });
     const YTest::TemporaryFolder folder;
-    const std::string stale = folder.Write("images/stale.png", "");
     owner.AddOwnedObject(std::make_unique<YCaptionButton>("bypass", "Bypass")).help = "<name>Bypass</name> skips.";
+    label.SetHelp(u"<name>Label</name> shows \u00B16 dB \u2013 \u201Cgain\u201D."_y);
     WriteDocumentation(owner, folder.Path("manual.htm"));
 
-    const YString page = folder.Read("manual.htm");
+    const std::string bytes = folder.Read("manual.htm");
+    const YString page = YString::FromUTF8(bytes);
+    EXPECT_TRUE(Has(page, "encoding=\"utf-8\"?><html"));
+    EXPECT_TRUE(Has(page, "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"));
+    EXPECT_NE(bytes.find("\xC2\xB1"
+                         "6 dB \xE2\x80\x93 \xE2\x80\x9Cgain\xE2\x80\x9D."),
+              std::string::npos);
     EXPECT_TRUE(Has(page, "<h1>Tavolin Owner</h1>"));
     EXPECT_TRUE(Has(page, "<h3><img src=\"images/Tavolin Owner_group_ab.png\" />\nEntry</h3>\n<p>\n<span "
                           "class=\"name\">Entry</span> takes <span class=\"value\">text</span>.\n</p>"));
     EXPECT_TRUE(Has(page, ".png\" />\nBypass</h3>"));
     EXPECT_TRUE(Has(page, "<h2>Edit</h2>"));
-    EXPECT_TRUE(page.EndsWith("The end.\n</body>\n"));
-    EXPECT_FALSE(YFile::Exists(stale));
+    EXPECT_TRUE(page.EndsWith(u"The end \u2013 fin.\n</body>\n"_y));
+    EXPECT_TRUE(Has(YString::FromUTF8(folder.Read("styles.css")), ".controltypeinfo"));
     YBitmap picture;
     picture.LoadPNG(folder.Path("images/controls/Tavolin Owner_group_ab.png"));
     EXPECT_TRUE(std::ranges::equal(picture.GetPixels(), desktop.Screenshot(edit).GetPixels()));
 }
 
-TEST_F(Help, TheMakersCommandsSpareWhatIsAlreadyInTheFolder) {
+TEST_F(Help, AManualReplacesOnlyThePicturesOfTheManualBeforeIt) {
     const YTest::TemporaryFolder folder;
-    YDocumentationSettings::Get().outputFolder = folder.Path();
-    const std::string photo = folder.Write("images/photo.png", "");
-    for (const char* answer : {"No", "Yes"}) {
-        EXPECT_TRUE(YFile::Exists(photo));
-        EXPECT_FALSE(YFile::Exists(folder.Path("manual.htm")));
-        desktop.Queue([&] {
-            desktop.PressKey('A', YButtons::Ctrl);
-            desktop.Type("manual");
-            desktop.PressKey(YKey::Return);
-        });
-        Answer(answer);
-        SaveDocumentationAs(owner);
-    }
-    EXPECT_TRUE(Has(folder.Read("manual.htm"), "<h1>Tavolin Owner</h1>"));
+    const std::string photo = folder.Write("images/photo.png", "mine"), style = folder.Write("styles.css", "mine");
+    folder.Write("images/notes.txt", "mine");
+    // A list that names what is not a picture of ours reaches nothing.
+    const std::string outside = folder.Write("outside.png", "mine");
+    folder.Write("images/pictures.txt", "../outside.png\nnotes.txt\nphoto\n");
+    const auto write = [&] {
+        WriteDocumentation(owner, folder.Path("manual.htm"));
+        return folder.Read("manual.htm");
+    };
+    const std::string first = write();
+    EXPECT_EQ(write(), first);
+    EXPECT_TRUE(YFile::Exists(folder.Path("images/Tavolin Owner_group_ab.png")));
+    EXPECT_FALSE(YFile::Exists(folder.Path("images/Tavolin Owner_group_ab0.png")));
+    EXPECT_FALSE(YFile::Exists(folder.Path("images/controls/Tavolin Owner_group_ab0.png")));
+    EXPECT_EQ(folder.Read("images/photo.png"), "mine");
+    EXPECT_EQ(folder.Read("images/notes.txt"), "mine");
+    EXPECT_EQ(folder.Read("styles.css"), "mine");
+    EXPECT_EQ(folder.Read("outside.png"), "mine");
+}
+
+TEST_F(Help, TheMakersFoldersAreKeptInTheConfiguration) {
+    const YString data = EnsureModule().GetModuleDataPath();
+    YDocumentationSettings settings = YDocumentationSettings::Load();
+    EXPECT_EQ(settings.introFile, CombinePath(data, "GENDOC_INTRO.txt"));
+    EXPECT_EQ(settings.outroFile, CombinePath(data, "GENDOC_OUTRO.txt"));
+    EXPECT_EQ(settings.numberedFiles, CombinePath(data, "GENDOC_{0}.txt"));
+    EXPECT_EQ(settings.outputFolder, data);
+
+    const YTest::TemporaryFolder folder;
+    const YString intro = folder.Write("intro.txt", "<p>Intro</p>"), numbered = folder.Write("part3.txt", "<p>3</p>");
+    settings.introFile = intro;
+    settings.numberedFiles = folder.Path("part{0}.txt");
+    settings.outputFolder = folder.Path();
+    settings.Save();
+    desktop.Queue([&] {
+        desktop.PressKey('A', YButtons::Ctrl);
+        desktop.Type("manual");
+        desktop.PressKey(YKey::Return);
+    });
+    SaveDocumentationAs(owner);
+    const YString page = YString::FromUTF8(folder.Read("manual.htm"));
+    EXPECT_TRUE(Has(page, "<body>\n<p>Intro</p>"));
+    EXPECT_TRUE(Has(page, "<p>3</p>"));
+    EXPECT_EQ(YDocumentationSettings::Load().introFile, intro);
 
     SaveWindowScreenshot(label);
     SaveWindowScreenshot(label);
     YBitmap second;
     second.LoadPNG(CombinePath(folder.Path(), EnsureModule().GetName() + "01.png"));
     EXPECT_EQ(second.GetSize(), owner.GetSize());
-    YDocumentationSettings::Get() = {};
+    SaveGlobalConfiguration([](YXMLItem& configuration) { configuration.RemoveChildrenNamed("Documentation"); });
+}
+
+TEST_F(Help, AScreenshotThatFailsLeavesNoWaitCursor) {
+    const YTest::TemporaryFolder folder;
+    YDocumentationSettings settings = YDocumentationSettings::Load();
+    settings.outputFolder = folder.Write("file", "");
+    settings.Save();
+    std::optional<YStdCursor> shown;
+    desktop.Queue([&] {
+        shown = YWindows::GetInstance()->GetForcedCursor();
+        messages.push_back(GetLabel("Info"));
+        Click("Close");
+    });
+    SaveWindowScreenshot(label);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(YWindows::GetInstance()->GetForcedCursor());
+    SaveGlobalConfiguration([](YXMLItem& configuration) { configuration.RemoveChildrenNamed("Documentation"); });
+}
+
+TEST(HelpText, EveryKeyThatTheEditorsAskForHasAText) {
+    // The keys that the frame and the editors look up, and the name of every product.
+    std::vector<YString> keys = {"FPresets",    "FChannelMode",   "FPluginSettings",     "FPluginRandom",
+                                 "FUpsampling", "FAGC",           "FAuditionDifference", "FAHPresets",
+                                 "FAHMorphing", "FActivePresets", "FMultiParameter",     "FModulator",
+                                 "DTAGS",       "DBEGIN",         "DBEGINMAIN",          "DEND"};
+    for (const char* product :
+         {"YAnalyzer",   "YAutoPitch",   "YAutopan",       "YBandPass",         "YCompressor",     "YEqualizer",
+          "YFlanger",    "YFreqShifter", "YLimiter",       "YLoudnessAnalyzer", "YNoiseGenerator", "YNotepad",
+          "YOscillator", "YPhaser",      "YRingModulator", "YStereoExpander",   "YStereoScope",    "YTremolo",
+          "YTuner",      "YUtility",     "YVibrato",       "YWaveShaper"})
+        keys.push_back(product);
+    for (const YString& key : keys) {
+        const YString text = LoadDocumentation(key);
+        EXPECT_GE(text.GetLength(), 40) << key.ToUTF8();
+        const bool isControlHelp = !key.StartsWith("D");
+        EXPECT_TRUE(!isControlHelp || (text.StartsWith("<name>") && text.Find("</name>") > 6)) << key.ToUTF8();
+    }
+    EXPECT_EQ(LoadDocumentation("NoSuchTopic"), "");
 }
 
 TEST(HelpText, BecomesHTML) {
