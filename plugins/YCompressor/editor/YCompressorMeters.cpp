@@ -20,11 +20,42 @@ double ToGain(double position) {
     return position < 1 ? position * position : 1;
 }
 
+/// Labels under a bar, where its segments are, whatever its name and read-out take.
+class BarScale final : public YControl {
+public:
+    static constexpr int kHeight = 14;
+
+    BarScale(YControl* parent, const YString& id, YAxisRenderer& axis, const YBarMeter& bar)
+        : YControl(parent, id), axis_(axis), bar_(bar) {
+        SetControlType(YControlType::NoBackground);
+        tabStop = false;
+        minimumClientSize.height = kHeight;
+        layoutRatio.y = 0;
+    }
+
+    void PaintContent(YDrawer& drawer) override {
+        const YRect segments = bar_.GetInclusiveClientRect().Moved(bar_.GetAbsolutePosition() - GetAbsolutePosition());
+        const YRect own = GetInclusiveClientRect();
+        YAxisSettings settings;
+        settings.minimalGap = ScaleX(settings.minimalGap);
+        settings.tickLength = ScaleX(settings.tickLength);
+        settings.otherSide = true;
+        axis_.Draw(drawer, {segments.left, own.top, segments.right, own.bottom}, YAxisOrientation::Horizontal,
+                   settings);
+    }
+
+private:
+    YAxisRenderer& axis_;
+    const YBarMeter& bar_;
+};
+
 } // namespace
 
 YCompressorMeters::YCompressorMeters(YControl* parent, YCompressorAudioEffectPlugin& effect)
     : YMeterPanel(parent, "meters", effect, Orientation::Rows), compressor_(effect) {
     using Item = YLevelMeterItem;
+    // The scale first, so that the rows leave it its strip.
+    auto& scale = AddLayout<YLayoutBottom>();
     auto& rows = AddLayout<YLayoutVertical>();
     AddItem<Item>(
         rows, TranslateString(u"Output"_y), Item::Kind::Peak, 1,
@@ -42,4 +73,5 @@ YCompressorMeters::YCompressorMeters(YControl* parent, YCompressorAudioEffectPlu
             return Item::Reading{reduction, reduction};
         },
         [this] { return leastGain_; }, [this] { leastGain_ = 1; });
+    scale.Create<BarScale>(u"dBaxis"_y, axis_, GetItems().front()->GetBar(0));
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "editors/graphs/YAxisRenderer.h"
 #include "editors/meters/YMeterPanel.h"
 
 class YCompressorAudioEffectPlugin;
 
-/// The compressor's output level and its gain reduction, in two rows. Each reads out the most since the last reset:
-/// the highest output and the lowest gain.
+/// The compressor's output level and its gain reduction, in two rows over a decibel scale, "dBaxis", that lines up
+/// with their bars. Each reads out the most since the last reset: the highest output and the lowest gain.
 class YCompressorMeters final : public YMeterPanel {
 public:
     /// The effect must outlive the meters.
@@ -17,5 +18,7 @@ public:
 
 private:
     YCompressorAudioEffectPlugin& compressor_;
+    /// The bars' scale: the square root of the amplitude.
+    YAxisRendererVolumedB axis_;
     double peak_ = 0, leastGain_ = 1;
 };

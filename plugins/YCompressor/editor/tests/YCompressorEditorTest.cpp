@@ -149,6 +149,11 @@ TEST(CompressorEditorLook, TheCurveFillsWhatTheParametersLeaveAtEverySize) {
         const auto& graph = rig.Find<YCompressorGraph>("shapeeditor");
         EXPECT_GE(graph.GetGraphArea().Height(), 200 * size);
         EXPECT_GE(graph.GetGraphArea().Width(), window.GetSize().width * 3 / 4);
+        // The meters' scale lies under their bars.
+        const YControl& scale = rig.Find("dBaxis");
+        const YControl& bar = rig.Find<YCompressorMeters>("meters").GetItems().front()->GetBar(0);
+        EXPECT_GT(scale.GetAbsolutePosition().y, bar.GetAbsolutePosition().y);
+        EXPECT_LE(scale.GetAbsolutePosition().x, bar.GetAbsolutePosition().x);
         rig.OfferPicture("YCompressor");
     }
 }
