@@ -1,8 +1,10 @@
 #include "base/xml/YXMLItem.h"
+#include "editors/envelope/YEnvelopeEditor.h"
 #include "editors/generator/YSignalGeneratorEditor.h"
 #include "editors/generator/YSignalGeneratorEditorAdvanced.h"
 #include "editors/generator/YSignalGeneratorViewer.h"
 #include "editors/generator/YStepSequencerEditor.h"
+#include "editors/graphs/YGraphEditor.h"
 #include "editors/modulation/tests/support/PluginEditorRig.h"
 #include "gui/controls/YWindow.h"
 #include "gui/controls/layouts/YLayoutSide.h"
@@ -153,6 +155,64 @@ TEST_F(OscillatorShape, TheSoundGoesOnWhileEveryPartOfTheEditorIsUsed) {
     playing = false;
     audio.join();
     EXPECT_EQ(plugin.GetEffect<Oscillator>().GetGenerator().mode, YSignalGenerator::Mode::Harmonics);
+}
+
+TEST_F(OscillatorShape, CancelInItsToolWindowsGoesBackToTheSoundAndTheStateAtOpening) {
+    YSignalGenerator& generator = plugin.GetEffect<Oscillator>().GetGenerator();
+    for (const char* depth : {"EnvelopeDepth", "StepDepth"}) {
+        YControl& slider = *editor->Find(depth);
+        desktop.Drag(slider, {slider.GetWidth() / 3, 0});
+    }
+    desktop.Advance(20);
+    ASSERT_GT(generator.envelopeDepth, 0);
+    ASSERT_GT(generator.steps.depth, 0);
+    Listen();
+    const std::vector<float> table(generator.GetWaveTable().GetSamples().begin(),
+                                   generator.GetWaveTable().GetSamples().end());
+    const std::vector<uint8_t> state = plugin.GetChunk();
+    const auto playedTable = [&] {
+        Listen();
+        const auto samples = generator.GetWaveTable().GetSamples();
+        return std::vector<float>(samples.begin(), samples.end());
+    };
+
+    // The custom shape: a new point in the modal envelope editor is heard at once; Cancel takes it back.
+    desktop.Queue([&] {
+        desktop.Advance(20);
+        YEnvelopeEditor* dialog = nullptr;
+        for (YControl* window : YControl::GetWindows())
+            if (auto* found = dynamic_cast<YEnvelopeEditor*>(window))
+                dialog = found;
+        ASSERT_NE(dialog, nullptr);
+        const YEnvelopeGraph& graph = dialog->GetGraph();
+        desktop.DoubleClick(dialog->GetGraphEditor().GetScreenPosition() +
+                            YPoint{int(graph.ToPixelX(0.4)), int(graph.ToPixelY(0.9))});
+        desktop.Advance(20);
+        EXPECT_NE(playedTable(), table) << "the new point sounds while the dialog is open";
+        desktop.Click(*dialog->Find("cancelbutton"));
+    });
+    editor->OnEditCustomShape();
+    desktop.Advance(20);
+    EXPECT_EQ(playedTable(), table);
+    EXPECT_EQ(plugin.GetChunk(), state);
+
+    // The step sequencer: a stroke along its top raises every step it crosses; Cancel takes them all back.
+    editor->OnEditStepSequencer();
+    desktop.Advance(20);
+    YStepSequencerEditor& steps = *editor->GetStepSequencerWindow();
+    YGraphEditor& graph = steps.GetGraphEditor();
+    const YRect area = graph.GetGraphArea();
+    const YPoint origin = graph.GetScreenPosition();
+    desktop.Drag(origin + YPoint{area.left + 2, area.top + 2}, origin + YPoint{area.right - 2, area.top + 2});
+    desktop.Advance(20);
+    EXPECT_GT(generator.steps.values[0], 0.95f);
+    EXPECT_GT(generator.steps.values[size_t(generator.steps.count - 1)], 0.95f);
+    EXPECT_NE(playedTable(), table);
+    EXPECT_NE(plugin.GetChunk(), state);
+    desktop.Click(*steps.Find("cancelbutton"));
+    desktop.Advance(20);
+    EXPECT_EQ(playedTable(), table);
+    EXPECT_EQ(plugin.GetChunk(), state);
 }
 
 TEST_F(OscillatorShape, TheEditorIdlesCheaply) {

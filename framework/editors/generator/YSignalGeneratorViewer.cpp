@@ -51,8 +51,11 @@ void YSignalGeneratorViewer::PaintContent(YDrawer& drawer) {
         return table_[size_t(index)] * (1 - fraction) + table_[size_t(index) + 1] * fraction;
     };
     drawer.MoveToF({float(rect.left + inset), float(base - (amplitude + valueAt(0) * amplitude))});
+    drawn_.clear();
     for (int x = rect.left + inset; x <= rect.right - inset; ++x) {
-        const double y = base - (amplitude + valueAt(double(x - rect.left - inset) / width) * amplitude);
+        const double phase = double(x - rect.left - inset) / width, level = valueAt(phase);
+        drawn_.push_back({phase, level});
+        const double y = base - (amplitude + level * amplitude);
         drawer.VerticalLine(x, int(std::lround(y)), middle, fill);
         drawer.LineToF({float(x), float(y)}, curve);
     }

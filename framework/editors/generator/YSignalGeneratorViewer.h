@@ -2,6 +2,9 @@
 
 #include "gui/controls/YControl.h"
 
+#include <optional>
+#include <vector>
+
 class YSignalGenerator;
 
 /// Shows one cycle of a generator's wave table, as the audio plays it. With `editsPhase` a horizontal drag moves the
@@ -23,10 +26,17 @@ public:
     bool ProvidesHelp() const override { return true; }
     void AppendHelp(YXMLItem& collector) const override;
 
+    /// The curve of the last paint, one point a pixel column: the phase of the cycle and the level drawn there.
+    struct DrawnPoint {
+        double phase, level;
+    };
+    const std::vector<DrawnPoint>& GetDrawnCurve() const { return drawn_; }
+
 private:
     void AddToPhase(double amount);
 
     YSignalGenerator& generator_;
     std::vector<float> table_;
+    std::vector<DrawnPoint> drawn_;
     std::optional<YPoint> dragStart_;
 };

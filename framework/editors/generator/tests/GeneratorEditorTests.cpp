@@ -149,6 +149,37 @@ TEST_F(GeneratorEditors, TheHostMayCloseTheEditorWhileItsShapeMenuIsOpen) {
     EXPECT_EQ(generator.shape, YWaveShapes::Sine);
 }
 
+TEST_F(GeneratorEditors, TheViewerDrawsTheCycleThatTheGeneratorPlays) {
+    // A mix of everything that shapes the cycle: a morph between two shapes, a drawn shape, steps, smoothing and a
+    // phase shift. Each point that the viewer draws is the level that the audio reads at that phase.
+    YSignalGenerator& generator = Variable(YSignalGenerator());
+    generator.shape = 2.3;
+    generator.envelope.points = {{0, -1}, {0.3, 0.8}, {1, -1}};
+    generator.envelope.points[1].type = YCurveType::Sines;
+    generator.envelope.points[1].c = 0.4;
+    generator.envelopeDepth = 0.6;
+    generator.steps.depth = 0.5;
+    generator.steps.values[1] = 0.9f;
+    generator.steps.types[1] = 9;
+    generator.smoothness = 0.3;
+    generator.operations.phase = 0.25;
+    generator.UpdateWaveform();
+    auto& editor = Add<YSignalGeneratorEditor>("editor", &generator);
+    Fix(editor, {500, 300});
+    Show();
+    const auto& drawn = editor.GetViewer().GetDrawnCurve();
+    ASSERT_GT(drawn.size(), 300u);
+    EXPECT_EQ(drawn.front().phase, 0);
+    EXPECT_NEAR(drawn.back().phase + 1.0 / double(drawn.size()), 1, 1e-12) << "one whole cycle across the viewer";
+    double lowest = 1, highest = -1;
+    for (const auto& point : drawn) {
+        ASSERT_NEAR(point.level, generator.LookupWave(point.phase), 1e-5) << point.phase;
+        lowest = std::min(lowest, point.level);
+        highest = std::max(highest, point.level);
+    }
+    EXPECT_GT(highest - lowest, 0.5) << "the test draws a real wave";
+}
+
 TEST_F(GeneratorEditors, TheViewerShiftsThePhase) {
     YSignalGenerator& generator = Variable(YSignalGenerator());
     auto& editor = Add<YSignalGeneratorEditor>("editor", &generator);
