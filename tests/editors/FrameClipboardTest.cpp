@@ -43,8 +43,8 @@ YRect Compare(const YBitmap& first, const YBitmap& second) {
 }
 
 /// The last two buttons of the bottom bar, paste and copy, in screen coordinates. The pointer goes from the logo to the
-/// left along the bar and presses at each step: a button that it holds shows itself pressed, and lets go without a click
-/// when the pointer leaves it first.
+/// left along the bar and presses at each step: a button that it holds shows itself pressed, and lets go without a
+/// click when the pointer leaves it first.
 std::vector<YRect> FindLastBarButtons(YHostedPlugin& plugin) {
     const YHostWindow& window = *plugin.GetEditorWindow();
     const YRect rect = window.GetRect();
