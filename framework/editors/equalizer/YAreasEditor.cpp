@@ -1,5 +1,7 @@
 #include "editors/equalizer/YAreasEditor.h"
 
+#include "base/YException.h"
+#include "base/files/YFile.h"
 #include "base/text/YTranslation.h"
 #include "base/xml/YStoreContext.h"
 #include "editors/colors/YColorButton.h"
@@ -13,7 +15,10 @@
 #include "gui/toolkit/lists/YListBox.h"
 #include "gui/toolkit/values/YTracker.h"
 #include "presets/YPresetManager.h"
+#include "presets/YPresetTree.h"
 #include "values/YValueUnits.h"
+
+#include <cmath>
 
 YAreasEditor::YAreasEditor(YControl* owner, YEqualizerEditorCore& core)
     : YWindow(owner, "YEqualizerAreasEditor", TranslateString("Area settings"), false), core_(core) {
@@ -30,6 +35,7 @@ YAreasEditor::YAreasEditor(YControl* owner, YEqualizerEditorCore& core)
                                                         Refresh();
                                                         Changed();
                                                     }));
+    OfferBuiltInSets();
     CreatePresetBar(*this, *presets_);
     AddOkCancelButtons(*this, false);
 
@@ -115,6 +121,73 @@ YAreasEditor::YAreasEditor(YControl* owner, YEqualizerEditorCore& core)
     for (YTracker* tracker : {minimum_, maximum_, row_, height_})
         tracker->changeEvent.Add(this, &YAreasEditor::Changed);
     Refresh();
+}
+
+namespace {
+
+struct BuiltInArea {
+    const char* name;
+    double low, high; ///< Hz
+    uint32_t color;   ///< 0xAARRGGBB
+    int row = 0;
+};
+
+YFrequencyAreas MakeSet(std::initializer_list<BuiltInArea> areas, bool fromTop = false) {
+    YFrequencyAreas set;
+    set.fromTop = fromTop;
+    for (const BuiltInArea& area : areas)
+        set.items.push_back({.name = YString(area.name),
+                             .minimum = std::log10(area.low),
+                             .maximum = std::log10(area.high),
+                             .color = area.color,
+                             .row = area.row});
+    return set;
+}
+
+} // namespace
+
+std::vector<std::pair<YString, YFrequencyAreas>> YAreasEditor::GetBuiltInSets() {
+    return {
+        {u"Mixing ranges"_y, MakeSet({{"Sub", 20, 60, 0x64B4463C},
+                                      {"Bass", 60, 250, 0x64C8783C},
+                                      {"Low mids", 250, 500, 0x64B4A03C},
+                                      {"Mids", 500, 2000, 0x6450A050},
+                                      {"High mids", 2000, 4000, 0x643C8CB4},
+                                      {"Presence", 4000, 6000, 0x64505AC8},
+                                      {"Brilliance", 6000, 20000, 0x648C50B4}})},
+        {u"Trouble spots"_y, MakeSet({{"Rumble", 20, 40, 0x64B4463C},
+                                      {"Mud", 200, 400, 0x64A0783C},
+                                      {"Boxy", 400, 800, 0x64B4A03C},
+                                      {"Honk", 800, 1500, 0x6450A050},
+                                      {"Harsh", 2500, 5000, 0x643C8CB4},
+                                      {"Sibilance", 5000, 9000, 0x648C50B4}})},
+        {u"Instruments"_y, MakeSet({{"Kick", 40, 120, 0x64B4463C, 0},
+                                    {"Bass guitar", 40, 400, 0x64C8783C, 1},
+                                    {"Snare", 150, 250, 0x64B4A03C, 0},
+                                    {"Guitar", 80, 1200, 0x6450A050, 2},
+                                    {"Piano", 27, 4200, 0x643C8CB4, 3},
+                                    {"Voice", 100, 1100, 0x64505AC8, 4},
+                                    {"Cymbals", 3000, 16000, 0x648C50B4, 0}},
+                                   true)},
+    };
+}
+
+void YAreasEditor::OfferBuiltInSets() {
+    try {
+        if (YFile::Exists(presets_->GetPresetsFilePath()))
+            return;
+        YXMLItem document = presets_->LoadDocument();
+        for (const auto& [name, set] : GetBuiltInSets()) {
+            auto& preset = document.AddSubItem(YPresetTree::kPreset);
+            preset.SetAttribute(YPresetTree::kPresetName, TranslateString(name));
+            YFrequencyAreas copy = set;
+            YStoreContext context = YStoreContext::Storing(preset);
+            copy.Store(context);
+        }
+        presets_->SaveDocument(document);
+    } catch (const YException&) {
+        // Without a writable folder the menu offers what the user has, which is nothing.
+    }
 }
 
 YAreasEditor::~YAreasEditor() {

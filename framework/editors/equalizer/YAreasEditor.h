@@ -24,6 +24,11 @@ public:
     YPanel& GetProperties() const { return *properties_; }
     YPresetManager& GetPresets() const { return *presets_; }
 
+    /// The sets of areas that come with the equalizer, by name.
+    static std::vector<std::pair<YString, YFrequencyAreas>> GetBuiltInSets();
+    /// Gives the presets the built-in sets, while the user has no presets of areas yet.
+    void OfferBuiltInSets();
+
     void AddArea();
     void DeleteSelectedArea();
     /// Lists the areas anew and binds the property controls to the one selected.

@@ -12,8 +12,10 @@
 #include "gui/toolkit/buttons/YButton.h"
 #include "gui/toolkit/containers/YTabSet.h"
 #include "gui/toolkit/edits/YEdit.h"
+#include "gui/toolkit/lists/YListBox.h"
 #include "gui/toolkit/values/YControlValue.h"
 #include "plugins/YEqualizer/YEqualizerAudioEffectPlugin.h"
+#include "presets/YPresetManager.h"
 #include "values/YReadOuts.h"
 
 #include <gtest/gtest.h>
@@ -378,6 +380,23 @@ TEST_F(EqualizerEditor, ABandCopiedInOneWindowPastesIntoAnother) {
     EXPECT_EQ(Effect().Equalizer().bands[1].x, 2.2); // the source is as it was
     // The host hears of the pasted values, so that its automation and the band agree.
     EXPECT_GE(Count(Vst2::HostRequest::Automate, HostIndex(4, Field::kType)), 1);
+}
+
+TEST_F(EqualizerEditor, TheAreasComeWithSetsOfTheirOwn) {
+    rig.Open();
+    YEqualizerEditorView& view = ViewOf(rig);
+    YAreasEditor editor(&Graph(), view.GetCore());
+    ASSERT_EQ(editor.GetPresets().GetPresetCount(), int(YAreasEditor::GetBuiltInSets().size()));
+    ASSERT_TRUE(editor.GetPresets().LoadPresetAt(0));
+    const YFrequencyAreas& loaded = Effect().Equalizer().areas;
+    const YFrequencyAreas shipped = YAreasEditor::GetBuiltInSets()[0].second;
+    ASSERT_EQ(loaded.items.size(), shipped.items.size());
+    for (size_t i = 0; i < loaded.items.size(); ++i) {
+        EXPECT_EQ(loaded.items[i].name, shipped.items[i].name);
+        EXPECT_NEAR(loaded.items[i].minimum, shipped.items[i].minimum, 1e-9);
+        EXPECT_NEAR(loaded.items[i].maximum, shipped.items[i].maximum, 1e-9);
+    }
+    EXPECT_EQ(editor.GetList().GetItemCount(), int(YAreasEditor::GetBuiltInSets()[0].second.items.size()));
 }
 
 TEST_F(EqualizerEditor, AnAreaAddedInItsWindowShowsBehindTheCurveAndIsStored) {
