@@ -4,6 +4,7 @@
 #include "base/files/YFile.h"
 #include "base/text/YTranslation.h"
 #include "base/xml/YXMLItem.h"
+#include "gui/dialogs/messages/YMessageDialog.h"
 #include "gui/dialogs/textentry/YEditTextDialog.h"
 #include "gui/toolkit/menus/YMenu.h"
 #include "presets/YPresetManager.h"
@@ -50,7 +51,10 @@ bool ShowPresetsMenu(YPresetManager& manager, YControl& control, const YString& 
     if (chosen == kEdit)
         return true;
     if (chosen == kAdd)
-        manager.AddPreset([&](const YString& proposal) { return AskPresetName(nullptr, proposal); });
+        // A preset that could not be saved must not pass for saved.
+        RunShowingErrors(&control, "ShowPresetsMenu", [&] {
+            manager.AddPreset([&](const YString& proposal) { return AskPresetName(nullptr, proposal); });
+        });
     else if (chosen >= 0 && chosen < std::ssize(presets))
         manager.LoadCompressedPreset(*presets[size_t(chosen)]);
     return false;

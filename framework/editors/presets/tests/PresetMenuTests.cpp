@@ -61,6 +61,15 @@ TEST_F(PresetMenu, OffersTheRootPresetsAndItsThreeCommands) {
     EXPECT_EQ(Names(ReadDocument()), "Warm vocal  Bright guitar Dark pad Drums(Kick)");
     Choose("Close");
     EXPECT_FALSE(Show());
+    // The owner failing to store is shown, and the file stays as it was.
+    const YBytes before = YFile::Load(path);
+    level = -1;
+    Choose("Add");
+    Enter("Broken");
+    Answer("Close");
+    EXPECT_FALSE(Show());
+    EXPECT_EQ(messages, std::vector<YString>{"The owner failed."});
+    EXPECT_EQ(YFile::Load(path), before);
     Choose("Edit");
     EXPECT_TRUE(Show());
     EXPECT_EQ(loads, 1);
