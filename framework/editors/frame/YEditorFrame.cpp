@@ -20,6 +20,7 @@
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/dialogs/help/YDocumentationText.h"
 #include "gui/dialogs/messages/YMessageDialog.h"
+#include "gui/graphics/YFont.h"
 #include "gui/styles/YAreaResampling.h"
 #include "gui/styles/YGlobalPicture.h"
 #include "gui/toolkit/buttons/YButton.h"
@@ -138,6 +139,12 @@ void YEditorFrame::BuildCaptionButtons() {
 
     if (shell.channelModes) {
         YCaptionButton& mode = AddCaptionButton("ChannelMode", "AAA", LoadDocumentation("FChannelMode"));
+        // As wide as the widest mode's name, so that the caption does not move when the mode changes.
+        int widest = 0;
+        for (const YChannelModeInfo& info : GetChannelModes())
+            widest =
+                std::max(widest, window_.GetStyle().GetFont(YStdFont::Normal).GetTextWidth(YString(info.shortName)));
+        mode.minimumClientSize.width = widest * 100 / std::max(1, window_.ScaleX(100));
         mode.itemEvent.Add(this, [this] { ShowChannelModeMenu(); });
         channelModeButton_ = &mode;
     }

@@ -82,6 +82,7 @@ TEST_F(FrameFixture, BypassAndChannelModeChangeTheSoundAsTheHostWould) {
     EXPECT_TRUE(window->GetOwnedObjects()[3]->IsSwitched());
     plugin->options.bypass = false;
 
+    const int modeWidth = CaptionButton("ChannelMode").GetWidth();
     desktop.Click(CaptionButton("ChannelMode"));
     desktop.Advance(60);
     ASSERT_TRUE(Frame().GetChannelModeMenu());
@@ -94,6 +95,7 @@ TEST_F(FrameFixture, BypassAndChannelModeChangeTheSoundAsTheHostWould) {
     EXPECT_NEAR(left, kLoudGain, 0.01f);
     EXPECT_NEAR(right, 1.0f, 1e-6f) << "the right channel goes around the effect";
     EXPECT_EQ(window->GetOwnedObjects()[5]->content->GetText(), u"L"_y);
+    EXPECT_EQ(CaptionButton("ChannelMode").GetWidth(), modeWidth) << "the caption keeps its place";
 
     const std::vector<uint8_t> before = plugin->SaveState();
     desktop.Click(CaptionButton("Panic"));
