@@ -1,7 +1,9 @@
 #include "editors/analyzer/YAnalyzerSettingsWindow.h"
 
 #include "base/YException.h"
+#include "base/files/YFile.h"
 #include "base/text/YTranslation.h"
+#include "base/xml/YStoreContext.h"
 #include "editors/colors/YColorButton.h"
 #include "editors/envelope/YEnvelopeGraph.h"
 #include "editors/graphs/YGraphEditor.h"
@@ -20,6 +22,7 @@
 #include "gui/toolkit/values/YSwitcher.h"
 #include "gui/toolkit/values/YTracker.h"
 #include "presets/YPresetManager.h"
+#include "presets/YPresetTree.h"
 #include "values/YValueEnum.h"
 #include "values/YValueUnits.h"
 
@@ -92,6 +95,7 @@ YAnalyzerSettingsWindow::YAnalyzerSettingsWindow(YControl* owner, YAnalyzerSetti
                                                      Invalidate();
                                                      UpdateControlStates();
                                                  }));
+    OfferBuiltInPresets();
     CreatePresetBar(*this, *presets_);
 
     AddOkCancelButtons(*this);
@@ -115,6 +119,45 @@ YAnalyzerSettingsWindow::YAnalyzerSettingsWindow(YControl* owner, YAnalyzerSetti
     AddSonogramPanel(settingsPage);
     AddPrefilteringPage(prefilterPage);
     UpdateControlStates();
+}
+
+std::vector<std::pair<YString, YSpectralAnalyzerSettings>>
+YAnalyzerSettingsWindow::GetBuiltInPresets(const YSpectralAnalyzerSettings& base) {
+    using enum YSpectrumViewType;
+    std::vector<std::pair<YString, YSpectralAnalyzerSettings>> presets;
+    const auto add = [&](const char* name, auto change) {
+        YSpectralAnalyzerSettings settings = base;
+        settings.enabled = true;
+        change(settings);
+        presets.emplace_back(YString(name), std::move(settings));
+    };
+    add("Fast response", [](auto& s) { s.fftSizePow = 11, s.overlapPow = 3, s.averageLength = 0.03; });
+    add("Precise", [](auto& s) {
+        s.fftSizePow = 14, s.overlapPow = 3, s.averageLength = 0.3, s.superResolution = true;
+        s.resolutionDecibels = -90;
+    });
+    add("Third octaves", [](auto& s) { s.viewType = ThirdOctaves, s.slope = 3, s.averageLength = 0.3; });
+    add("Sonogram", [](auto& s) { s.sonogramEnabled = true, s.resolutionDecibels = -90, s.fftSizePow = 13; });
+    add("Peak hold", [](auto& s) { s.graphs[2].enabled = true, s.decay = 0.9; });
+    return presets;
+}
+
+void YAnalyzerSettingsWindow::OfferBuiltInPresets() {
+    try {
+        if (YFile::Exists(presets_->GetPresetsFilePath()))
+            return;
+        YXMLItem document = presets_->LoadDocument();
+        for (auto& [name, settings] :
+             GetBuiltInPresets(YSpectralAnalyzerSettings(settings_.GetAnalyzer().GetPointCount()))) {
+            auto& preset = document.AddSubItem(YPresetTree::kPreset);
+            preset.SetAttribute(YPresetTree::kPresetName, TranslateString(name));
+            YStoreContext context = YStoreContext::Storing(preset);
+            settings.Store(context);
+        }
+        presets_->SaveDocument(document);
+    } catch (const YException&) {
+        // Without a writable folder the presets are the user's alone.
+    }
 }
 
 YAnalyzerSettingsWindow::~YAnalyzerSettingsWindow() {

@@ -30,6 +30,10 @@ public:
     YAnalyzerSettingsWindow(YControl* owner, YAnalyzerSettingsCopy& settings, Options options);
     ~YAnalyzerSettingsWindow() override;
 
+    /// The settings presets that come with every analyzer, made from its defaults.
+    static std::vector<std::pair<YString, YSpectralAnalyzerSettings>>
+    GetBuiltInPresets(const YSpectralAnalyzerSettings& base);
+
     /// Builds the window, runs it modally over `owner` and destroys it.
     static void Show(YControl* owner, YAnalyzerSettingsCopy& settings, Options options);
 
@@ -44,6 +48,8 @@ private:
     /// How a change reaches the analyzer.
     enum class Effect { Display, Apply, Rebuild, None };
 
+    /// Gives the presets the built-in ones, while the user has no analyzer presets yet.
+    void OfferBuiltInPresets();
     void AddTopRow(YControl& parent);
     void AddBasicPanel(YControl& page);
     void AddAppearancePanel(YControl& page);

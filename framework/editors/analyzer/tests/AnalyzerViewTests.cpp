@@ -13,6 +13,7 @@
 #include "gui/toolkit/tests/support/ControlRig.h"
 #include "gui/toolkit/values/YTracker.h"
 #include "gui/windowing/YClipboard.h"
+#include "presets/YPresetManager.h"
 
 #include <algorithm>
 #include <atomic>
@@ -257,6 +258,15 @@ TEST_P(AnalyzerView, TheDrawnPrefilteringCurveWeightsTheSpectrum) {
     EXPECT_EQ(analyzer.settings.prefiltering.points.front().y, 12);
     Feed(1000, 0.5, 0.5);
     EXPECT_NEAR(Peak().second, before - 12, 0.5);
+}
+
+TEST_P(AnalyzerView, ComesWithPresetsThatChangeWhatItShows) {
+    YAnalyzerSettingsWindow window(&this->window, view->GetSettings(), {.full = true});
+    ASSERT_EQ(window.GetPresets().GetPresetCount(), 5);
+    ASSERT_TRUE(window.GetPresets().LoadPresetAt(3)); // "Sonogram"
+    Advance(20);
+    EXPECT_TRUE(analyzer.settings.sonogramEnabled);
+    EXPECT_TRUE(view->GetSonogramGraph().IsVisible());
 }
 
 TEST_P(AnalyzerView, HidesTheGroupOfACurveThatIsOff) {
