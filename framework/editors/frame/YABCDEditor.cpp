@@ -193,6 +193,9 @@ void YABCDEditor::MoveHandle(YPointF position) {
 }
 
 void YABCDEditor::ApplyMorph() {
+    // The values change under the lock, all at once for the audio; the host hears of them after it, so that it may
+    // answer at leisure.
+    std::vector<int> changed;
     {
         const YMutexLocker locker(plugin_.StateLock());
         for (int parameter = 0; parameter < int(corners_.size()); ++parameter) {
@@ -200,10 +203,12 @@ void YABCDEditor::ApplyMorph() {
             if (std::abs(value - plugin_.GetParameter(parameter)) <= kUnchanged)
                 continue;
             plugin_.SetParameter(parameter, value);
-            plugin_.SendAutomationToHost(parameter, plugin_.GetParameter(parameter));
+            changed.push_back(parameter);
         }
         plugin_.ResetInterpolation();
     }
+    for (const int parameter : changed)
+        plugin_.SendAutomationToHost(parameter, plugin_.GetParameter(parameter));
     if (YControl* owner = GetOwnerWindow())
         owner->UpdateLayout();
 }

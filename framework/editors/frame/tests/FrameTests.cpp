@@ -12,6 +12,7 @@
 #include "gui/toolkit/values/YSelector.h"
 #include "gui/toolkit/values/YSwitcher.h"
 #include "gui/windowing/YClipboard.h"
+#include "plugin/parameters/YParameterSpec.h"
 
 namespace {
 
@@ -448,6 +449,24 @@ TEST_F(RandomFrame, TheSincSwitchTravelsWithTheState) {
     YTavolinAudioEffectPlugin other(kRandomGainer);
     other.LoadState(plugin->SaveState());
     EXPECT_TRUE(other.BlockState().sincInterpolation);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameFixture, TheMenusEditorModesRebuildTheEditorWithItsFrame) {
+    plugin->SetParameter(YTest::Gainer::kGain, kLoud);
+    Frame().ShowMainMenu();
+    desktop.Advance(60);
+    Frame().GetMainMenu()->Run(YMainMenu::Command::Sliders);
+    desktop.Advance(60);
+    EXPECT_EQ(window->GetEditorMode(), YEditorMode::Sliders);
+    EXPECT_TRUE(window->Find("container")) << "the frame is built again";
+    EXPECT_NEAR(Render(), kLoudGain, 0.01f) << "the sound stays";
+    Frame().ShowMainMenu();
+    Frame().GetMainMenu()->Run(YMainMenu::Command::Knobs);
+    EXPECT_EQ(window->GetEditorMode(), YEditorMode::Knobs);
 }
 
 } // namespace
