@@ -34,6 +34,10 @@ public:
             static_cast<Vst2::YAudioPluginVSTAdapter*>(effect_->object)->GetPlugin().GetEffect());
     }
 
+    YTavolinAudioEffectPlugin& GetPlugin() const {
+        return static_cast<Vst2::YAudioPluginVSTAdapter*>(effect_->object)->GetPlugin();
+    }
+
     /// The state as the host saves it.
     std::vector<uint8_t> GetChunk() const {
         void* data = nullptr;
