@@ -137,11 +137,15 @@ public:
     YString GetParameterName(int index) const;
     /// What stored links and controller assignments refer to.
     YString GetParameterID(int index) const;
+    /// What hosts show: the identifier, or a title where that is empty. Never empty for a parameter that exists.
+    YString GetParameterTitle(int index) const;
     YString GetParameterValueName(int index) const;
     YString GetParameterValueNameFrom01(int index, double value) const;
     double ParseParameterValueName(int index, const YString& text) const;
     YString GetParameterUnitsName(int index) const;
     YParameterType GetParameterType(int index) const;
+    /// 0 for a parameter that takes any position.
+    int GetParameterStepCount(int index) const;
     double GetParameterDefaultValue(int index) const;
     bool IsParameterRandomizable(int index) const;
 

@@ -2,6 +2,7 @@
 
 #include "base/YException.h"
 #include "base/YRandom.h"
+#include "base/text/YNumberText.h"
 #include "plugin/parameters/YParameterLookup.h"
 
 #include <algorithm>
@@ -65,6 +66,15 @@ YString YAudioPlugin::GetParameterID(int index) const {
     return Ask("YAudioPlugin::GetParameterID", index, [&](auto&, int) { return parameters_.GetID(index); });
 }
 
+YString YAudioPlugin::GetParameterTitle(int index) const {
+    if (YString id = GetParameterID(index); !id.IsEmpty())
+        return id;
+    const YString title =
+        Ask("YAudioPlugin::GetParameterTitle", index, [](auto& a, int local) { return a.GetTitle(local); });
+    return title.IsEmpty() && index >= 0 && index < GetParameterCount() ? u"Parameter "_y + FormatInteger(index + 1)
+                                                                        : title;
+}
+
 YString YAudioPlugin::GetParameterValueName(int index) const {
     return Ask("YAudioPlugin::GetParameterValueName", index, [](auto& a, int local) { return a.GetValueText(local); });
 }
@@ -85,6 +95,10 @@ YString YAudioPlugin::GetParameterUnitsName(int index) const {
 
 YParameterType YAudioPlugin::GetParameterType(int index) const {
     return Ask("YAudioPlugin::GetParameterType", index, [](auto& a, int local) { return a.GetType(local); });
+}
+
+int YAudioPlugin::GetParameterStepCount(int index) const {
+    return Ask("YAudioPlugin::GetParameterStepCount", index, [](auto& a, int local) { return a.GetStepCount(local); });
 }
 
 double YAudioPlugin::GetParameterDefaultValue(int index) const {
@@ -145,7 +159,9 @@ void YAudioPlugin::EndParameterGesture(int index) {
 }
 
 void YAudioPlugin::BroadcastParameters() {
-    if (YAutomationSink* sink = sink_)
+    if (YAutomationSink* sink = sink_) {
         for (int index = 0; index < GetParameterCount(); ++index)
             sink->SendAutomation(index, GetParameter(index));
+        GuardEntry("YAudioPlugin::BroadcastParameters", [&] { sink->ReportValuesChanged(); });
+    }
 }

@@ -14,6 +14,8 @@ public:
     virtual void EndEdit(int /*index*/) {}
     /// On the audio thread, during a block.
     virtual void GenerateMIDIEvent(int offset, std::span<const uint8_t, 4> bytes) = 0;
+    /// Many values have changed at once, as after loading a preset: the host reads them all anew.
+    virtual void ReportValuesChanged() {}
     /// `GetLatencySamples` has changed. The plug-in holds none of its locks.
     virtual void ReportLatency() {}
     /// Answers whether the host agreed.

@@ -56,12 +56,14 @@ std::optional<double> ParseQToWidth(const YString& text);
 struct YTextCallback {
     YString (*format)(double number) = nullptr;
     std::optional<double> (*parse)(const YString& text) = nullptr;
+    /// What hosts show beside the number, where every read-out has the same; null where it changes with the value.
+    const char* unit = nullptr;
 };
 
-inline constexpr YTextCallback PercentTextCallback{FormatPercents, ParsePercents};
+inline constexpr YTextCallback PercentTextCallback{FormatPercents, ParsePercents, "%"};
 inline constexpr YTextCallback MillisecondsTextCallback{FormatDuration, ParseMilliseconds};
-inline constexpr YTextCallback DecibelTextCallback{FormatDecibels, ParseDecibels};
-inline constexpr YTextCallback SquareRootGainTextCallback{FormatDecibelsFromRoot, ParseDecibelsToRoot};
+inline constexpr YTextCallback DecibelTextCallback{FormatDecibels, ParseDecibels, "dB"};
+inline constexpr YTextCallback SquareRootGainTextCallback{FormatDecibelsFromRoot, ParseDecibelsToRoot, "dB"};
 inline constexpr YTextCallback FrequencyTextCallback{FormatFrequency, ParseFrequency};
 inline constexpr YTextCallback LogFrequencyTextCallback{FormatFrequencyFromLog10, ParseFrequencyToLog10};
 inline constexpr YTextCallback PanTextCallback{FormatPanPosition, ParsePanPosition};

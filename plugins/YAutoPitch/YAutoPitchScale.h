@@ -33,6 +33,7 @@ public:
     void SetValue(int index, double value, bool noNotify) override;
     double GetValue(int index) const override { return notes[index]; }
     double GetDefaultValue(int) const override { return 1; }
+    YParameterType GetType(int) const override { return YParameterType::Switch; }
     YString GetName(int index) const override { return kNoteNames[index]; }
     YString GetValueTextFrom01(int, double value) const override { return value > 0.5 ? u"On"_y : u"Off"_y; }
     double ParseValueText(int index, const YString& text) const override;

@@ -18,7 +18,8 @@ constexpr YParameterSpec kParameters[] = {
      .flags = NoUpdate | NotRandomized | Selector,
      .help = "<name>Playback mode</name> controls the output signal type. By default the output is intact in "
              "<value>Default</value> mode, however you may want to listen to separate channels or mid/side "
-             "representation."},
+             "representation.",
+     .title = "Playback mode"},
     {.id = "GainOut",
      .name = "Output gain",
      .range = Continuous(-24, 24, 0),

@@ -122,6 +122,9 @@ TEST_F(Vst3Adapter, ReportsALatencyChangeOnlyWhenTheHostIsNotActivatingIt) {
     const std::string_view xml = R"(<settings upsampling="4" hqupsampling="0"/>)";
     state.bytes.assign(xml.begin(), xml.end());
     ASSERT_EQ(adapter->setState(&state), Result::OK);
+    // The host reads every value anew after a load.
+    ASSERT_FALSE(handler.restarts.empty());
+    EXPECT_EQ(handler.restarts.back() & kValuesChanged, kValuesChanged);
     const size_t before = handler.restarts.size();
     // The linear-phase filters add latency, which the host reads when it has activated us.
     plugin.options.highQualityUpsampling = true;
@@ -132,7 +135,8 @@ TEST_F(Vst3Adapter, ReportsALatencyChangeOnlyWhenTheHostIsNotActivatingIt) {
     plugin.options.highQualityUpsampling = false;
     plugin.InitProcessing();
     EXPECT_EQ(adapter->getLatencySamples(), 0u);
-    EXPECT_EQ(handler.restarts, std::vector<int32_t>(before + 1, kLatencyChanged));
+    EXPECT_EQ(std::vector(handler.restarts.begin() + std::ptrdiff_t(before), handler.restarts.end()),
+              std::vector<int32_t>{kLatencyChanged});
     adapter->setComponentHandler(nullptr);
 }
 

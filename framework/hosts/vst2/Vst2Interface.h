@@ -52,6 +52,8 @@ enum class HostRequest : int32_t {
     GetSampleRate = 16,
     GetBlockSize = 17,
     GetProcessLevel = 23,
+    /// Many parameters have changed at once.
+    UpdateDisplay = 42,
     /// Around the automate requests of one user's edit.
     BeginEdit = 43,
     EndEdit = 44,

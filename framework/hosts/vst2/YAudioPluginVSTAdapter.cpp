@@ -64,6 +64,11 @@ void YAudioPluginVSTAdapter::ReportGesture(int index, bool begin) {
     AskHost(begin ? HostRequest::BeginEdit : HostRequest::EndEdit, index);
 }
 
+void YAudioPluginVSTAdapter::ReportValuesChanged() {
+    if (!InBlock())
+        AskHost(HostRequest::UpdateDisplay);
+}
+
 void YAudioPluginVSTAdapter::ReportLatency() {
     effect_.latency = GetPlugin().GetLatencySamples();
     AskHost(HostRequest::LatencyChanged);
@@ -107,7 +112,7 @@ intptr_t YAudioPluginVSTAdapter::Answer(Request request, int index, intptr_t val
         return getPinProperties(plugin.GetChannelLayout().outputNames, index, static_cast<Pin*>(pointer));
     case Request::ProcessEvents: processEvents(pointer); return 1;
 
-    case Request::GetParameterName: return parameterText(&YAudioPlugin::GetParameterID, kParameterTextLength);
+    case Request::GetParameterName: return parameterText(&YAudioPlugin::GetParameterTitle, kParameterTextLength);
     case Request::GetParameterText: return parameterText(&YAudioPlugin::GetParameterValueName, kParameterTextLength);
     case Request::GetParameterUnit: return parameterText(&YAudioPlugin::GetParameterUnitsName, kUnitLength);
     case Request::CanBeAutomated: return isParameter;

@@ -12,6 +12,7 @@ public:
     static Effect* Create(const YProductDescriptor& product, HostCallback host);
 
     void ReportLatency() override;
+    void ReportValuesChanged() override;
     bool ChangeEditorSize(int width, int height) override;
 
 private:

@@ -5,7 +5,7 @@
 // The half of the contract that deals with the user: parameters and the editor's view.
 namespace Vst3 {
 
-enum ParameterFlag : int32_t { kCanAutomate = 1, kIsBypass = 1 << 16 };
+enum ParameterFlag : int32_t { kCanAutomate = 1, kIsList = 8, kIsBypass = 1 << 16 };
 
 struct ParameterInfo {
     ParameterId id;
@@ -19,7 +19,7 @@ static_assert(sizeof(ParameterInfo) == 792);
 /// The MIDI controller numbers go on with these.
 constexpr int kAftertouch = 128, kPitchBend = 129, kControllerCount = 130;
 
-enum RestartFlag : int32_t { kValuesChanged = 4, kLatencyChanged = 8 };
+enum RestartFlag : int32_t { kValuesChanged = 4, kLatencyChanged = 8, kTitlesChanged = 16 };
 
 struct IComponentHandler : FUnknown {
     static constexpr Id kId{0x93A0BEA3, 0x0BD045DB, 0x8E890B0C, 0xC1E46AC6};

@@ -154,4 +154,19 @@ struct IAudioProcessor : FUnknown {
     virtual uint32_t VST3_CALL getTailSamples() = 0;
 };
 
+/// The parts of the process context that a plug-in needs; a host may leave out the others.
+enum ContextRequirement : uint32_t {
+    kNeedsMusicalPosition = 4,
+    kNeedsBarPosition = 8,
+    kNeedsCycle = 16,
+    kNeedsTempo = 64,
+    kNeedsTimeSignature = 128,
+    kNeedsTransportState = 1024,
+};
+
+struct IProcessContextRequirements : FUnknown {
+    static constexpr Id kId{0x2A654303, 0xEF764E3D, 0x95B5FE83, 0x730EF6D0};
+    virtual uint32_t VST3_CALL getProcessContextRequirements() = 0;
+};
+
 } // namespace Vst3

@@ -69,6 +69,7 @@ Result YAudioPluginVST3Adapter::setState(IBStream* stream) {
             state.insert(state.end(), piece, piece + std::clamp<int32_t>(count, 0, sizeof piece));
         }
         GetPlugin().LoadState(state);
+        ReportValuesChanged();
         return Result::OK;
     });
 }
@@ -175,11 +176,17 @@ Result YAudioPluginVST3Adapter::getParameterInfo(int32_t index, ParameterInfo& i
         const auto& plugin = GetPlugin();
         const int controller = index - plugin.GetParameterCount() - 1;
         if (index < plugin.GetParameterCount()) {
+            const YParameterRange* range = FindRange(ParameterId(index));
+            const bool isList = plugin.GetParameterType(index) == YParameterType::Enumeration;
+            // The record's own default, where a switch's parameter would say 0.5.
+            const double defaultValue =
+                range ? range->ToPosition(range->defaultValue) : plugin.GetParameterDefaultValue(index);
             info = {.id = ParameterId(index),
-                    .stepCount = plugin.GetParameterType(index) == YParameterType::Switch,
-                    .defaultValue = float(plugin.GetParameterDefaultValue(index)),
-                    .flags = kCanAutomate};
-            CopyToHost(plugin.GetParameterID(index), info.title);
+                    .stepCount = plugin.GetParameterStepCount(index),
+                    .defaultValue = normalizedParamToPlain(ParameterId(index), defaultValue),
+                    .flags = kCanAutomate | (isList ? kIsList : 0)};
+            CopyToHost(plugin.GetParameterTitle(index), info.title);
+            CopyToHost(plugin.GetParameterUnitsName(index), info.unit);
         } else if (controller < 0) {
             info = {.id = kBypassId, .stepCount = 1, .flags = kCanAutomate | kIsBypass};
             CopyToHost(u"Bypass"_y, info.title);
@@ -218,21 +225,45 @@ Result YAudioPluginVST3Adapter::getParamValueByString(ParameterId id, char16_t* 
 /// Plain values run from 0 to 1 as well. Hosts keep their own copy of a value and show its plain form, which for a
 /// parameter with steps must be the step that the plug-in has taken and will store.
 double YAudioPluginVST3Adapter::normalizedParamToPlain(ParameterId id, double value) {
+    if (id == kBypassId)
+        return value > 0.5;
     if (!IsPluginParameter(id))
         return value;
+    value = ClampPosition(value);
+    if (const auto* parameter = dynamic_cast<const YRecordParameter*>(GetPlugin().Parameters().Find(int(id)).adapter))
+        return parameter->SnapPosition(value);
+    const int steps = GetPlugin().GetParameterStepCount(int(id));
+    return steps > 0 ? std::floor(value * steps + 0.5) / steps : value;
+}
+
+const YParameterRange* YAudioPluginVST3Adapter::FindRange(ParameterId id) const {
     const auto* parameter = dynamic_cast<const YRecordParameter*>(GetPlugin().Parameters().Find(int(id)).adapter);
-    return parameter ? parameter->SnapPosition(ClampPosition(value)) : value;
+    return parameter ? &parameter->GetRecord().range : nullptr;
 }
 
 double YAudioPluginVST3Adapter::getParamNormalized(ParameterId id) {
     if (id == kBypassId)
-        return GetPlugin().options.bypass;
+        return GetPlugin().options.bypass ? 1 : 0;
+    if (IsController(id))
+        return controllerValues_[id - kFirstControllerId];
     return IsPluginParameter(id) ? GetPlugin().GetParameter(int(id)) : 0;
 }
 
-Result YAudioPluginVST3Adapter::setParamNormalized(ParameterId id, double) {
-    // This is the host's late copy, for display, of a change that reaches the plug-in with its block.
-    return ToResult(Exists(id));
+/// Hosts set values here while no block runs, and save the state then: the value is taken at once. One that the block
+/// brings as well changes nothing a second time.
+Result YAudioPluginVST3Adapter::setParamNormalized(ParameterId id, double value) {
+    if (!Exists(id) || std::isnan(value))
+        return Result::InvalidArgument;
+    value = ClampPosition(value);
+    if (IsController(id))
+        // A controller is a MIDI message, which plays with the block that brings it.
+        controllerValues_[id - kFirstControllerId] = value;
+    else
+        return GuardVst3Entry("YAudioPluginVST3Adapter::setParamNormalized", [&] {
+            SetParameterFromHost(id, value);
+            return Result::OK;
+        });
+    return Result::OK;
 }
 
 Result YAudioPluginVST3Adapter::getMidiControllerAssignment(int32_t, int16_t, int16_t controller, ParameterId& id) {
@@ -265,6 +296,12 @@ void YAudioPluginVST3Adapter::SendBypassAutomation(bool bypassed) {
         ReportEdit(kBypassId, bypassed);
         ReportGesture(kBypassId, false);
     });
+}
+
+void YAudioPluginVST3Adapter::ReportValuesChanged() {
+    // A block sends its values with it.
+    if (IComponentHandler* handler = handler_; handler && !InBlock())
+        handler->restartComponent(kValuesChanged);
 }
 
 void YAudioPluginVST3Adapter::ReportLatency() {

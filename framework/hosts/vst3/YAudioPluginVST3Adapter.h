@@ -8,7 +8,8 @@
 /// Presents a plug-in as one VST 3 object that is both component and controller. A parameter's id is its index; the
 /// bypass and the MIDI controllers, which this interface also treats as parameters, follow with ids of their own.
 class YAudioPluginVST3Adapter final
-    : public Vst3::Object<Vst3::IComponent, Vst3::IAudioProcessor, Vst3::IEditController, Vst3::IMidiMapping>,
+    : public Vst3::Object<Vst3::IComponent, Vst3::IAudioProcessor, Vst3::IEditController, Vst3::IMidiMapping,
+                          Vst3::IProcessContextRequirements>,
       public YAudioPluginAdapter {
 public:
     using Result = Vst3::Result;
@@ -44,6 +45,8 @@ public:
     Result VST3_CALL setupProcessing(Vst3::ProcessSetup& setup) override;
     Result VST3_CALL setProcessing(uint8_t) override { return Result::OK; }
     Result VST3_CALL process(Vst3::ProcessData& data) override;
+    /// What the transport follower reads, for a plug-in that follows the host's transport.
+    uint32_t VST3_CALL getProcessContextRequirements() override;
 
     /// The controller has the component's state already, being the same object.
     Result VST3_CALL setComponentState(Vst3::IBStream*) override { return Result::OK; }
@@ -63,6 +66,7 @@ public:
 
     void SendBypassAutomation(bool bypassed) override;
     void ReportLatency() override;
+    void ReportValuesChanged() override;
     bool ChangeEditorSize(int width, int height) override;
 
 private:
@@ -78,6 +82,8 @@ private:
         return index >= 0 && index < getBusCount(media, direction);
     }
 
+    /// Null for a parameter that is no record's.
+    const YParameterRange* FindRange(ParameterId id) const;
     void ApplyParameterChanges(Vst3::IParameterChanges& changes);
     void SetParameterFromHost(ParameterId id, double value);
     void FollowTransport(const Vst3::ProcessContext& context);
@@ -85,10 +91,14 @@ private:
     void PassNote(int offset, int channel, int pitch, float velocity, bool on);
     void SendMIDIOutput(Vst3::IEventList* events);
     static ChannelPointers Regroup(const Vst3::BusBuffers* busses, int busCount);
+    /// Marks each output channel that holds only zeros.
+    static void MarkSilence(Vst3::BusBuffers* busses, int busCount, int frames);
 
     /// What the plug-in reported during the block, for its end: the latest value of each parameter, and which have one.
     std::vector<double> blockEdits_;
     std::vector<int> editedInBlock_;
+    /// The last value of each MIDI controller, which has no other.
+    std::array<std::atomic<double>, Vst3::kControllerCount> controllerValues_{};
     /// The host keeps it alive until it has taken it back, or has terminated us.
     std::atomic<Vst3::IComponentHandler*> handler_ = nullptr;
     Vst3::Arrangement inputArrangement_ = Vst3::kStereo, outputArrangement_ = Vst3::kStereo;

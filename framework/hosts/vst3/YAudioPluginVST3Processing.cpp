@@ -30,8 +30,7 @@ Result YAudioPluginVST3Adapter::process(ProcessData& data) {
         GetPlugin().ProcessAudio(Regroup(data.inputs, std::min(data.inputCount, layout.GetInputBusCount())).data(),
                                  Regroup(data.outputs, std::min(data.outputCount, layout.GetOutputBusCount())).data(),
                                  data.frames);
-        if (data.outputs && data.outputCount > 0)
-            data.outputs[0].silentChannels = 0;
+        MarkSilence(data.outputs, data.outputCount, data.frames);
         SendMIDIOutput(data.outputEvents);
         SendBlockEdits(data.outputChanges);
         return Result::OK;
@@ -58,6 +57,24 @@ void YAudioPluginVST3Adapter::SendBlockEdits(IParameterChanges* changes) {
     editedInBlock_.clear();
 }
 
+uint32_t YAudioPluginVST3Adapter::getProcessContextRequirements() {
+    if (!GetPlugin().FollowsHostTransport())
+        return 0;
+    return kNeedsMusicalPosition | kNeedsBarPosition | kNeedsCycle | kNeedsTempo | kNeedsTimeSignature |
+           kNeedsTransportState;
+}
+
+void YAudioPluginVST3Adapter::MarkSilence(BusBuffers* busses, int busCount, int frames) {
+    for (int bus = 0; busses && bus < busCount; ++bus) {
+        uint64_t silent = 0;
+        for (int channel = 0; busses[bus].channels && channel < std::min(busses[bus].channelCount, 64); ++channel)
+            if (const float* samples = busses[bus].channels[channel];
+                samples && std::all_of(samples, samples + frames, [](float sample) { return sample == 0; }))
+                silent |= uint64_t(1) << channel;
+        busses[bus].silentChannels = silent;
+    }
+}
+
 void YAudioPluginVST3Adapter::ApplyParameterChanges(IParameterChanges& changes) {
     // Only the last point counts: the plug-in glides to it over the block.
     for (int32_t index = 0, count = changes.getParameterCount(); index < count; ++index) {
@@ -75,6 +92,7 @@ void YAudioPluginVST3Adapter::SetParameterFromHost(ParameterId id, double value)
     if (id == kBypassId) {
         plugin.options.bypass = value > 0.5;
     } else if (IsController(id)) {
+        controllerValues_[id - kFirstControllerId] = value;
         const std::scoped_lock lock(plugin.StateLock());
         const YMIDIStamp stamp{.time = plugin.transport.position};
         if (const int controller = int(id - kFirstControllerId); controller == kPitchBend)

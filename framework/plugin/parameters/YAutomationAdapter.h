@@ -24,12 +24,17 @@ public:
     virtual YString GetValueTextFrom01(int index, double value) const = 0;
 
     virtual YString GetShortName(int index) const { return GetName(index); }
+    /// What hosts show for a parameter whose identifier is empty.
+    virtual YString GetTitle(int index) const { return GetName(index); }
     /// The middle of the identifier: prefix, this and the name, joined with " - ".
     virtual YString GetIDPart(int /*index*/) const { return idPart; }
     virtual YString GetValueText(int index) const { return GetValueTextFrom01(index, GetValue(index)); }
     virtual double ParseValueText(int /*index*/, const YString& text) const { return text.ToDouble(); }
     virtual YString GetUnitsName(int /*index*/) const { return {}; }
     virtual YParameterType GetType(int /*index*/) const { return YParameterType::Continuous; }
+    /// How many steps the position takes from 0 to 1, which hosts draw: 1 for a switch, and 0 for a value that takes
+    /// any position.
+    virtual int GetStepCount(int index) const { return GetType(index) == YParameterType::Switch ? 1 : 0; }
     virtual double GetDefaultValue(int /*index*/) const { return 0.5; }
     /// Whether a change is spread over the sub-blocks of the next block.
     virtual bool IsInterpolated(int /*index*/) const { return false; }

@@ -70,6 +70,18 @@ YEqualizerAutomation::YEqualizerAutomation(YEqualizerBase& equalizer, std::funct
     MarkAllAsKnown();
 }
 
+YParameterType YEqualizerAutomation::GetType(int index) const {
+    switch (FieldOf(index)) {
+    case BandField::kEnable: return YParameterType::Switch;
+    case BandField::kType: return YParameterType::Enumeration;
+    default: return YParameterType::Continuous;
+    }
+}
+
+int YEqualizerAutomation::GetStepCount(int index) const {
+    return FieldOf(index) == BandField::kType ? kLastBandType : YAutomationAdapter::GetStepCount(index);
+}
+
 void YEqualizerAutomation::SetValue(int index, double value, bool noNotify) {
     SetBandField(equalizer_.bands[index / kFieldCount], FieldOf(index), value);
     knownToHost_[index] = GetValue(index);

@@ -19,6 +19,8 @@ public:
     YString GetValueTextFrom01(int index, double value) const override;
     double ParseValueText(int index, const YString& text) const override;
     bool IsInterpolated(int index) const override;
+    YParameterType GetType(int index) const override;
+    int GetStepCount(int index) const override;
 
     /// For an editor that has changed a band: reports those of its fields that differ from what the host knows.
     /// Takes the equalizer's lock, and calls the host without it.

@@ -98,6 +98,8 @@ public:
         : GeneratorParameter(YStepSequence::MaxCount, generator, JoinWithDash(name, "Step sequencer")) {}
 
     YString GetName(int index) const override { return Numbered("Shape ", index); }
+    YParameterType GetType(int) const override { return YParameterType::Enumeration; }
+    int GetStepCount(int) const override { return int(kLastType); }
     YString GetValueTextFrom01(int, double value) const override { return YWaveShapes::GetCurveName(ToType(value)); }
     /// A curve's name, or its number.
     double ParseValueText(int, const YString& text) const override {

@@ -32,6 +32,7 @@ void YParameterInfo::Define(const YParameterSpec& spec) {
     help = TranslateString(spec.help);
     format = spec.format;
     icon = spec.icon;
+    title = TranslateString(spec.title);
     range = spec.range;
     flags = spec.flags;
     sourceKey = spec.sourceKey;
@@ -41,6 +42,8 @@ void YParameterInfo::Define(const YParameterSpec& spec) {
     move = spec.move;
     formatText = spec.readout.format;
     parseText = spec.readout.parse;
+    readoutUnit = spec.readout.unit ? spec.readout.unit : "";
+    tableReadout_ = spec.readout.format;
     gainLaw_ = GetGainLaw(spec.readout);
     Set(range.defaultValue);
     ResetRamp();
@@ -68,6 +71,25 @@ YString YParameterInfo::FormatValue(double value) const {
     case Group: return value != 0 ? u"On"_y : u"Off"_y;
     default: return {};
     }
+}
+
+YString YParameterInfo::GetUnit() const {
+    if (range.type != Continuous && range.type != Integer)
+        return {};
+    if (formatText) {
+        const auto* readout = formatText.target<YString (*)(double)>();
+        return readout && *readout == tableReadout_ ? readoutUnit : YString();
+    }
+    // "{0.2} semitones" has one; "{0.2} : 1" does not.
+    const std::u16string_view text = format.View();
+    const size_t open = text.find(u'{'), close = text.rfind(u'}');
+    if (open == text.npos || close == text.npos || text.find(u'{', open + 1) != text.npos)
+        return {};
+    const YString unit = YString(text.substr(close + 1)).Trimmed();
+    const bool isWord = std::ranges::all_of(unit.View(), [](char16_t c) {
+        return c == u'%' || c > 0x7F || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    });
+    return isWord ? unit : YString();
 }
 
 double YParameterInfo::ParseValue(const YString& typed) const {

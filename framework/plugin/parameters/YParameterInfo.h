@@ -60,6 +60,9 @@ public:
     bool IsPlainNumber() const { return range.type == YParameterType::Continuous && !formatText && format.IsEmpty(); }
     /// The clamped plain value of a typed text; the setting when the text is refused.
     double ParseValue(const YString& typed) const;
+    /// What every text of the value ends with, such as "dB", for hosts to show beside the number; empty where that
+    /// changes with the value.
+    YString GetUnit() const;
 
     /// A disabled parameter is greyed out in the panel. Answers whether the state changed.
     bool SetEnabled(bool on) { return enabled_.exchange(on, std::memory_order_relaxed) != on; }
@@ -91,6 +94,10 @@ public:
     /// The read-out. An owner whose texts depend on its state replaces these before the record is published.
     std::function<YString(double value)> formatText;
     std::function<std::optional<double>(const YString& text)> parseText;
+    /// The unit of the table's read-out, when it has one and the owner has not replaced it.
+    YString readoutUnit;
+    /// Hosts' name for a record without a `name`.
+    YString title;
     /// What the button of an action parameter does.
     std::function<void()> action;
     /// The presets of a group, if it has any.
@@ -104,5 +111,7 @@ private:
     std::atomic<double> setting_ = 0, glide_ = 0;
     YParameterRamp ramp_;
     YAudioGain::Law gainLaw_ = YAudioGain::Law::Decibels;
+    /// The read-out of the table, whose `readoutUnit` holds only while it is `formatText`.
+    YString (*tableReadout_)(double) = nullptr;
     std::atomic<bool> interpolating_ = false, enabled_ = true;
 };

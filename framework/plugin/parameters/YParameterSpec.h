@@ -104,6 +104,9 @@ struct YParameterSpec {
     const char* help = "";
     /// A group's picture beside its controls: the name of one of the style's standard icons, e.g. "eye".
     const char* icon = "";
+    /// What hosts show for a parameter without a name, whose identifier, which stored assignments and links use, stays
+    /// the empty one.
+    const char* title = "";
 };
 
 /// The vocabulary of parameter tables.

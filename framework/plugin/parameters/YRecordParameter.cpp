@@ -2,6 +2,8 @@
 
 #include "plugin/YAudioPlugin.h"
 
+#include <cmath>
+
 YRecordParameter::YRecordParameter(YParameterInfo& record, YString groupName)
     : record_(record), groupName_(std::move(groupName)) {
     sourceKey = record.sourceKey;
@@ -22,6 +24,15 @@ double YRecordParameter::ParseValueText(int, const YString& text) const {
 
 YParameterType YRecordParameter::GetType(int) const {
     return record_.range.type == YParameterType::Group ? YParameterType::Switch : record_.range.type;
+}
+
+int YRecordParameter::GetStepCount(int) const {
+    switch (GetType(0)) {
+    case YParameterType::Integer:
+    case YParameterType::Enumeration: return int(std::lround(record_.range.maximum - record_.range.minimum));
+    case YParameterType::Switch: return 1;
+    default: return 0;
+    }
 }
 
 double YRecordParameter::GetDefaultValue(int) const {

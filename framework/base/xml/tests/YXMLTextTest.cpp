@@ -57,8 +57,29 @@ TEST(YXMLReader, Forgives) {
     };
     for (const auto& [xml, understood] : cases)
         EXPECT_EQ(Write(Read(xml), YXMLLayout::Compact), std::string(understood) + "\n");
-    EXPECT_EQ(Read(R"(<a v="&lt;&AMP;gt;&#10;&#65;&quot"/>)").GetAttribute("v"), "<&gt;\n&#65;\"");
+    EXPECT_EQ(Read(R"(<a v="&lt;&AMP;gt;&#10;&#65;&quot"/>)").GetAttribute("v"), "<&gt;\nA\"");
     EXPECT_FALSE(YXMLItem().LoadAutoDetect(ToBytes(" \n")));
+}
+
+// Standard libraries write what they cannot encode as character references. Only whole ones are read.
+TEST(YXMLReader, ReadsWholeCharacterReferences) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&#345;&#x159;&#X159;", "\xC5\x99\xC5\x99\xC5\x99"},
+        {"&#100;&#1000;&#13;&#10;x", "d\xCF\xA8\r\nx"},
+        {"&#x1F600;", "\xF0\x9F\x98\x80"},
+        {"&#65", "&#65"},
+        {"&#;&#x;&#-1;", "&#;&#x;&#-1;"},
+        {"&#0;&#xD800;&#x110000;&#1234567890;", "&#0;&#xD800;&#x110000;&#1234567890;"},
+        {"&#x12G;&# 65;", "&#x12G;&# 65;"},
+        {"a&#38;lt;b", "a&lt;b"},
+    };
+    for (const auto& [text, decoded] : cases) {
+        EXPECT_EQ(Read(std::string("<a v=\"") + text + "\"/>").GetAttribute("v"), decoded) << text;
+        EXPECT_EQ(Read(std::string("<a>") + text + "</a>").GetText(), decoded) << text;
+    }
+    // Our own writer keeps to UTF-8 and its few entities.
+    EXPECT_EQ(Write(Read("<a v=\"&#x159;&#10;\">&#x159;</a>"), YXMLLayout::Compact),
+              "<a v=\"\xC5\x99&#10;\">\xC5\x99</a>\n");
 }
 
 TEST(YXMLReader, SaysWhatIsWrong) {
