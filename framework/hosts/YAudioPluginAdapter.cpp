@@ -31,7 +31,7 @@ YAudioPluginAdapter::BlockScope::~BlockScope() {
 }
 
 bool YAudioPluginAdapter::InBlock() const {
-    return adapterInBlock == this;
+    return adapterInBlock == this || plugin_->IsInWorker();
 }
 
 YAudioPluginAdapter::YAudioPluginAdapter(const YProductDescriptor& product, const YString& hostType)

@@ -48,7 +48,7 @@ protected:
     virtual void ReportGesture(int index, bool begin) = 0;
     /// A change made during a block, on the audio thread.
     virtual void ReportBlockEdit(int index, double value) = 0;
-    /// Whether the calling thread is in a block of this adapter.
+    /// Whether the calling thread is in a block of this adapter, or one of the plug-in's own workers.
     bool InBlock() const;
     /// Whether the host may set this parameter now: it exists, and the value is not the echo of a report under way.
     bool AcceptsFromHost(int64_t index) const {

@@ -2,6 +2,7 @@
 
 #include "base/YException.h"
 #include "base/module/YConfiguration.h"
+#include "base/threads/YRealtimeScope.h"
 #include "plugin/YModulatorBank.h"
 #include "plugin/YPluginView.h"
 #include "plugin/effect/YAudioEffectPlugin.h"
@@ -31,7 +32,24 @@ int PackActivity(const YMIDIStamp& stamp, int number) {
 
 Adapter::YAudioEffectPluginToAudioPluginAdapter() = default;
 
-Adapter::~YAudioEffectPluginToAudioPluginAdapter() = default;
+Adapter::~YAudioEffectPluginToAudioPluginAdapter() {
+    StopPresetSteps();
+}
+
+void Adapter::WaitForPresetStep() {
+    if (!presetStepWorker_)
+        return;
+    if (!HasView() && presetTriggers_->HasStep())
+        presetStepWorker_->AskAndWait(presetStepJob_);
+    else
+        presetStepWorker_->Wait(presetStepJob_);
+}
+
+void Adapter::StopPresetSteps() {
+    if (presetStepWorker_)
+        presetStepWorker_->Remove(presetStepJob_);
+    presetStepWorker_.reset();
+}
 
 void Adapter::Initialize(const YString& name, YPluginInterfaceFunction effectFunction,
                          const YPluginFeatures& features) {
@@ -89,6 +107,12 @@ void Adapter::CreateExtraParameters() {
         presetTriggers_ = std::make_unique<YPresetTriggers>();
         presetTriggers_->Publish(*this);
         AddChild(*presetTriggers_);
+        presetStepJob_.run = [this] {
+            const WorkerScope worker(*this);
+            RunPresetStep();
+        };
+        presetStepWorker_ = YPresetStepWorker::Get();
+        presetStepWorker_->Add(presetStepJob_);
     }
 }
 
@@ -175,9 +199,14 @@ void Adapter::ParametersChanged() {
 }
 
 void Adapter::BeforeBlock() {
-    // Without an editor there is no GUI thread to leave it to.
-    if (!HasView())
-        RunPresetStep();
+    // Without an editor there is no GUI thread to leave a step to, and the audio thread must not read the presets file.
+    if (HasView() || !presetStepWorker_ || !presetTriggers_->HasStep())
+        return;
+    // A render without a deadline takes the step before this block, as it does at every run.
+    if (YRealtimeScope::IsActive())
+        presetStepWorker_->Ask(presetStepJob_);
+    else
+        presetStepWorker_->AskAndWait(presetStepJob_);
 }
 
 void Adapter::RunPresetStep() {

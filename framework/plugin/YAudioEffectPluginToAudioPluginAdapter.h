@@ -2,6 +2,7 @@
 
 #include "plugin/YAudioPlugin.h"
 #include "plugin/YPluginFeatures.h"
+#include "plugin/YPresetStepWorker.h"
 #include "plugin/effect/YPluginCallData.h"
 #include "presets/YActivePresets.h"
 
@@ -67,6 +68,13 @@ public:
     /// In place of the plug-in's own manager; it stays the caller's. It keeps the current preset's index from then on,
     /// and serves the triggers.
     void SetPresetSource(YPresetSource* presets);
+
+    /// Waits for a preset step that the worker has under way, and hands it no more. A derived class calls it first
+    /// thing in its destructor, as a step uses all of the plug-in.
+    void StopPresetSteps();
+    /// Takes a preset step that the host has asked for while no editor is open, and returns when it is done, so that a
+    /// state saved now holds the preset that the next block would have. Not from where the plug-in's locks are held.
+    void WaitForPresetStep();
 
     /// `amount` is 0..1, where 1 ignores the present values.
     void GenerateRandomSettings(double amount);
@@ -139,6 +147,9 @@ private:
     std::unique_ptr<YMultiParameters> multiParameters_;
     std::unique_ptr<YMIDIControllers> controllers_;
     std::unique_ptr<YPresetTriggers> presetTriggers_;
+    /// Where a preset step goes while no editor is open; only with triggers.
+    std::shared_ptr<YPresetStepWorker> presetStepWorker_;
+    YPresetStepWorker::Job presetStepJob_;
     std::unique_ptr<YPluginMeters> meters_;
 
     std::unique_ptr<YPresetManager> presetManager_;

@@ -29,6 +29,24 @@ private:
     YAudioPlugin& plugin_;
 };
 
+namespace {
+
+thread_local const YAudioPlugin* pluginInWorker = nullptr;
+
+} // namespace
+
+YAudioPlugin::WorkerScope::WorkerScope(const YAudioPlugin& plugin) : outer_(pluginInWorker) {
+    pluginInWorker = &plugin;
+}
+
+YAudioPlugin::WorkerScope::~WorkerScope() {
+    pluginInWorker = outer_;
+}
+
+bool YAudioPlugin::IsInWorker() const {
+    return pluginInWorker == this;
+}
+
 YAudioPlugin::Suspension::Suspension(YAudioPlugin& plugin) : plugin_(plugin) {
     plugin.processingLock_.Lock();
     plugin.editorLock_.Lock();

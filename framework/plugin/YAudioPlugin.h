@@ -52,6 +52,21 @@ public:
         YAudioPlugin& plugin_;
     };
 
+    /// Marks the calling thread, while it lives, as one of the plug-in's own that is not the host's GUI thread: what
+    /// it reports to the host goes with the next block, as the audio thread's does.
+    class WorkerScope {
+    public:
+        explicit WorkerScope(const YAudioPlugin& plugin);
+        ~WorkerScope();
+        WorkerScope(const WorkerScope&) = delete;
+        WorkerScope& operator=(const WorkerScope&) = delete;
+
+    private:
+        const YAudioPlugin* outer_;
+    };
+    /// Whether the calling thread is in a `WorkerScope` of this plug-in.
+    bool IsInWorker() const;
+
     /// What any thread may change. Except for the first two, a change takes effect with the next `InitProcessing`.
     struct Options {
         std::atomic<bool> bypass = false;

@@ -1,11 +1,15 @@
 // What a strict host and its validator expect of every library, tried through both interfaces.
 
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/Effect.h"
 #include "tools/yhost/YHostedVst2Plugin.h"
 #include "tools/yhost/YHostedVst3Plugin.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <random>
+#include <thread>
 
 using namespace YTest;
 
@@ -55,7 +59,9 @@ TEST_P(StrictHost, KeepsEveryValueThatTheHostSetInTheNextState) {
         for (int round = 0; round < 8; ++round) {
             std::vector<double> readAtOnce;
             for (int index = 0; index < count; ++index) {
-                const double value = position(random);
+                // A raised trigger would replace all of them by a preset.
+                const bool isTrigger = names[size_t(index)].starts_with("Preset trigger");
+                const double value = isTrigger ? 0 : position(random);
                 readAtOnce.push_back(SetAtOnce(stopped, kind, index, value));
                 playing->SetParameter(index, value);
             }
@@ -171,6 +177,167 @@ TEST(StrictHostTitles, LeaveTheIdentifierThatOldStatesUse) {
         EXPECT_EQ(scope.GetText("Playback mode"), "Mid");
         EXPECT_EQ(scope.GetState().GetAttribute("parameterModeEnum"), "Mid");
     }
+}
+
+/// A host's side of VST 3 that records what the plug-in tells it, and on which thread.
+class RecordingHandler final : public Vst3::Object<Vst3::IComponentHandler> {
+public:
+    Vst3::Result VST3_CALL beginEdit(Vst3::ParameterId) override { return Note(); }
+    Vst3::Result VST3_CALL performEdit(Vst3::ParameterId, double) override { return Note(); }
+    Vst3::Result VST3_CALL endEdit(Vst3::ParameterId) override { return Note(); }
+    Vst3::Result VST3_CALL restartComponent(int32_t flags) override {
+        {
+            const std::scoped_lock lock(mutex);
+            restarts.push_back(flags);
+        }
+        return Note();
+    }
+    /// Calls from other threads than the host's GUI thread, which makes the handler.
+    int CallsOffTheGUIThread() {
+        const std::scoped_lock lock(mutex);
+        return offThread;
+    }
+
+    std::mutex mutex;
+    std::vector<int32_t> restarts;
+
+private:
+    Vst3::Result Note() {
+        const std::scoped_lock lock(mutex);
+        offThread += std::this_thread::get_id() != gui_;
+        return Vst3::Result::OK;
+    }
+
+    const std::thread::id gui_ = std::this_thread::get_id();
+    int offThread = 0;
+};
+
+/// Plays blocks of a steady tone straight through a VST 3 library's processor, on a thread of its own.
+class AudioThread {
+public:
+    explicit AudioThread(YHostedVst3Plugin& plugin) : processor_(plugin.GetProcessor()) {
+        for (int channel = 0; channel < 2; ++channel)
+            std::ranges::generate(samples_[channel],
+                                  [phase = 0.0]() mutable { return float(0.1 * std::sin(phase += 0.1)); });
+        // Room for every queue and point that a block may send, so that the host side allocates nothing.
+        for (int index = 0; index < plugin.GetController().getParameterCount(); ++index) {
+            Vst3::ParameterInfo info{};
+            plugin.GetController().getParameterInfo(index, info);
+            output.Add(info.id, 0);
+        }
+        output.Clear();
+        sent.reserve(1 << 20);
+    }
+    void Play(int blocks) {
+        std::thread([&] {
+            for (int block = 0; block < blocks; ++block)
+                ProcessOne();
+        }).join();
+    }
+    /// On the calling thread.
+    void ProcessOne() {
+        output.Clear();
+        for (int channel = 0; channel < 2; ++channel) {
+            std::ranges::copy(samples_[channel], inputs_[channel].begin());
+            inputPointers_[channel] = inputs_[channel].data();
+            outputPointers_[channel] = outputs_[channel].data();
+        }
+        Vst3::BusBuffers in{2, 0, inputPointers_}, out{2, 0, outputPointers_};
+        Vst3::ProcessData data{.frames = kFrames,
+                               .inputCount = 1,
+                               .outputCount = 1,
+                               .inputs = &in,
+                               .outputs = &out,
+                               .inputChanges = &input,
+                               .outputChanges = &output};
+        processor_.process(data);
+        input.Clear();
+        for (int32_t index = 0; index < output.getParameterCount(); ++index)
+            sent.push_back(output.getParameterData(index)->getParameterId());
+    }
+
+    static constexpr int kFrames = 256;
+    Vst3::ParameterChanges input, output;
+    /// The ids of what the blocks sent to the host.
+    std::vector<Vst3::ParameterId> sent;
+
+private:
+    Vst3::IAudioProcessor& processor_;
+    std::array<std::array<float, kFrames>, 2> samples_, inputs_, outputs_;
+    float* inputPointers_[2]{};
+    float* outputPointers_[2]{};
+};
+
+// The component handler is the host's GUI thread's. A modulator that writes its value as automation, and a preset
+// step taken while no editor is open, tell the host through the output parameter changes of the blocks instead.
+/// The index of the parameter of that exact name.
+int FindExactly(YHostedPlugin& plugin, const std::string& name) {
+    for (int index = 0; index < plugin.GetParameterCount(); ++index)
+        if (plugin.GetParameterName(index) == name)
+            return index;
+    return -1;
+}
+
+TEST(StrictHostThreads, AModulatorTellsTheHostItsValueThroughTheBlocks) {
+    Effect effect("YBandPass", {.realtime = true}, YHostInterface::VST3);
+    YHostedVst3Plugin& vst3 = static_cast<YHostedVst3Plugin&>(*effect);
+    YXMLItem state;
+    ASSERT_TRUE(state.LoadFromString(R"(<settings MaxLFOBlockSize="32"><LFOs><LFO1 Enabled="1" AutomationW="1" )"
+                                     R"(Frequency="5"><Parameter ParameterName="Gain" Range="0.5"/></LFO1></LFOs>)"
+                                     "</settings>"));
+    effect.SetState(state);
+    RecordingHandler handler;
+    vst3.GetController().setComponentHandler(&handler);
+    AudioThread audio(vst3);
+    audio.Play(8);
+    EXPECT_EQ(handler.CallsOffTheGUIThread(), 0);
+    EXPECT_EQ(std::ranges::count(audio.sent, Vst3::ParameterId(FindExactly(*effect, "LFO 2 - Automated value"))), 8);
+    vst3.GetController().setComponentHandler(nullptr);
+}
+
+// A step reads the presets file, which the audio thread must not, and without an editor there is no GUI thread.
+TEST(StrictHostThreads, APresetStepWithoutAnEditorLeavesTheAudioThreadFree) {
+    Effect effect("YBandPass", {.realtime = true}, YHostInterface::VST3);
+    YHostedVst3Plugin& vst3 = static_cast<YHostedVst3Plugin&>(*effect);
+    RecordingHandler handler;
+    vst3.GetController().setComponentHandler(&handler);
+    AudioThread audio(vst3);
+    const auto next = Vst3::ParameterId(FindExactly(*effect, "Preset trigger - next"));
+    const auto readAll = [&] {
+        std::vector<double> values;
+        for (int index = 0; index < effect->GetParameterCount(); ++index)
+            values.push_back(vst3.GetController().getParamNormalized(Vst3::ParameterId(index)));
+        return values;
+    };
+    const std::vector<double> before = readAll();
+    long allocations = -1;
+    // One thread throughout, as its first blocks set up what it keeps.
+    std::thread([&] {
+        for (int block = 0; block < 4; ++block)
+            audio.ProcessOne();
+        audio.sent.clear();
+        audio.input.Add(next, 1);
+        const AllocationCounter counter;
+        audio.ProcessOne();
+        allocations = counter.Count();
+    }).join();
+    EXPECT_EQ(allocations, 0);
+    for (int wait = 0; wait < 2000 && readAll() == before; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        audio.Play(1);
+    }
+    ASSERT_NE(readAll(), before) << "the preset has been loaded";
+    for (int wait = 0; wait < 2000 && audio.sent.size() <= size_t(effect->GetParameterCount() / 2); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        audio.Play(1);
+    }
+    EXPECT_GT(audio.sent.size(), size_t(effect->GetParameterCount() / 2)) << "its values go out with the blocks";
+    EXPECT_EQ(handler.CallsOffTheGUIThread(), 0);
+
+    // A state that the host loads is one that it reads anew.
+    ASSERT_TRUE(effect->LoadState(effect->SaveState()));
+    EXPECT_TRUE(std::ranges::any_of(handler.restarts, [](int32_t flags) { return flags & Vst3::kValuesChanged; }));
+    vst3.GetController().setComponentHandler(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StrictHost, testing::ValuesIn(PluginNames()), [](const auto& test) { return test.param; });

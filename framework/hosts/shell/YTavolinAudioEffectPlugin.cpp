@@ -29,6 +29,10 @@ YTavolinAudioEffectPlugin::YTavolinAudioEffectPlugin(const YProductDescriptor& p
         slots_.fill(CaptureSettings());
 }
 
+YTavolinAudioEffectPlugin::~YTavolinAudioEffectPlugin() {
+    StopPresetSteps();
+}
+
 void YTavolinAudioEffectPlugin::Store(YStoreContext& context) {
     const std::scoped_lock lock(slotLock_);
     // No block may run with the new options and the old settings.

@@ -20,6 +20,7 @@ public:
 
     /// Throws when the effect cannot be created. The descriptor must outlive the plug-in.
     explicit YTavolinAudioEffectPlugin(const YProductDescriptor& product);
+    ~YTavolinAudioEffectPlugin() override;
 
     const YProductDescriptor& GetProduct() const { return product_; }
 

@@ -52,6 +52,11 @@ YAudioPluginVSTAdapter::YAudioPluginVSTAdapter(const YProductDescriptor& product
     plugin.SetAutomationSink(this);
 }
 
+YAudioPluginVSTAdapter::~YAudioPluginVSTAdapter() {
+    // A step under way reports to us.
+    GetPlugin().StopPresetSteps();
+}
+
 intptr_t YAudioPluginVSTAdapter::AskHost(HostRequest request, int index, intptr_t value, void* pointer, float option) {
     return host_(&effect_, request, index, value, pointer, option);
 }
@@ -193,6 +198,7 @@ intptr_t YAudioPluginVSTAdapter::canDo(const char* query) const {
 intptr_t YAudioPluginVSTAdapter::getChunk(void** bytes) {
     if (!bytes)
         return 0;
+    GetPlugin().WaitForPresetStep();
     chunk_ = GetPlugin().SaveState();
     *bytes = chunk_.data();
     return intptr_t(chunk_.size());

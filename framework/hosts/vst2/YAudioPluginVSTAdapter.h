@@ -17,7 +17,7 @@ public:
 
 private:
     YAudioPluginVSTAdapter(const YProductDescriptor& product, HostCallback host, int hostVersion);
-    ~YAudioPluginVSTAdapter() = default;
+    ~YAudioPluginVSTAdapter();
 
     static YAudioPluginVSTAdapter& From(Effect* effect) {
         return *static_cast<YAudioPluginVSTAdapter*>(effect->object);

@@ -29,6 +29,11 @@ YAudioPluginVST3Adapter::YAudioPluginVST3Adapter(const YProductDescriptor& produ
     GetPlugin().SetAutomationSink(this);
 }
 
+YAudioPluginVST3Adapter::~YAudioPluginVST3Adapter() {
+    // A step under way reports to us.
+    GetPlugin().StopPresetSteps();
+}
+
 Result YAudioPluginVST3Adapter::initialize(FUnknown*) {
     return GuardVst3Entry("YAudioPluginVST3Adapter::initialize", [&] {
         if (!std::exchange(initialized_, true)) {
@@ -49,6 +54,7 @@ Result YAudioPluginVST3Adapter::getState(IBStream* stream) {
     return GuardVst3Entry("YAudioPluginVSTAdapter::getState", [&] {
         if (!stream)
             return Result::InvalidArgument;
+        GetPlugin().WaitForPresetStep();
         std::vector<uint8_t> state = GetPlugin().SaveState();
         const auto size = int32_t(state.size());
         int32_t written = size; // not every host reports it

@@ -21,6 +21,7 @@ public:
 
     /// Throws when the plug-in cannot be created.
     explicit YAudioPluginVST3Adapter(const YProductDescriptor& product);
+    ~YAudioPluginVST3Adapter() override;
 
     // The component and the controller share these four.
     Result VST3_CALL initialize(Vst3::FUnknown* context) override;
@@ -94,7 +95,9 @@ private:
     /// Marks each output channel that holds only zeros.
     static void MarkSilence(Vst3::BusBuffers* busses, int busCount, int frames);
 
-    /// What the plug-in reported during the block, for its end: the latest value of each parameter, and which have one.
+    /// What the plug-in reported during the block or from its worker, for the block's end: the latest value of each
+    /// parameter, and which have one. The lock is held for a moment only.
+    YLock blockEditsLock_;
     std::vector<double> blockEdits_;
     std::vector<int> editedInBlock_;
     /// The last value of each MIDI controller, which has no other.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 using namespace Vst3;
 
@@ -40,6 +41,7 @@ Result YAudioPluginVST3Adapter::process(ProcessData& data) {
 void YAudioPluginVST3Adapter::ReportBlockEdit(int index, double value) {
     if (size_t(index) >= blockEdits_.size())
         return;
+    const std::scoped_lock lock(blockEditsLock_);
     if (std::ranges::find(editedInBlock_, index) == editedInBlock_.end()) {
         if (editedInBlock_.size() == editedInBlock_.capacity())
             return;
@@ -49,6 +51,10 @@ void YAudioPluginVST3Adapter::ReportBlockEdit(int index, double value) {
 }
 
 void YAudioPluginVST3Adapter::SendBlockEdits(IParameterChanges* changes) {
+    // What a worker is adding goes with the next block.
+    const std::unique_lock lock(blockEditsLock_, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
     for (const int index : editedInBlock_) {
         int32_t queueIndex = 0, pointIndex = 0;
         if (IParamValueQueue* queue = changes ? changes->addParameterData(ParameterId(index), queueIndex) : nullptr)

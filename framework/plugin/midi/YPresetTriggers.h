@@ -21,6 +21,7 @@ public:
     void Store(YStoreContext& context);
     /// The sum of the steps asked for since the last call. Any thread.
     int TakeStep() { return step_.load(std::memory_order_relaxed) ? step_.exchange(0) : 0; }
+    bool HasStep() const { return step_.load(std::memory_order_relaxed) != 0; }
 
     void ProcessNote(const YNoteEvent& event) override;
     void ProcessAftertouch(const YMIDIStamp& stamp, int note, double value) override;

@@ -1,3 +1,4 @@
+#include "base/threads/YRealtimeScope.h"
 #include "base/xml/YStoreContext.h"
 #include "plugin/effect/YAudioPluginHostSync.h"
 #include "plugin/midi/YMIDIControllers.h"
@@ -7,6 +8,9 @@
 #include "plugin/multiparameters/YMultiParameter.h"
 #include "plugin/tests/PluginFixture.h"
 #include "presets/YPresetSource.h"
+
+#include <chrono>
+#include <thread>
 
 using namespace YTest;
 
@@ -27,11 +31,19 @@ struct NoteLog : YMIDIResetProcessor {
 };
 
 struct StepLog : YPresetSource {
-    bool LoadRelativePreset(int step) override { return steps.push_back(step), true; }
+    bool LoadRelativePreset(int step) override {
+        threads.push_back(std::this_thread::get_id());
+        steps.push_back(step);
+        ++taken;
+        return true;
+    }
     int RandomizeWithPresets() override { return 0; }
     int GetCurrentPresetIndex() const override { return index; }
     void SetCurrentPresetIndex(int newIndex) override { index = newIndex; }
     std::vector<int> steps;
+    std::vector<std::thread::id> threads;
+    /// For a thread that waits for the steps.
+    std::atomic<int> taken = 0;
     int index = 0;
 };
 
@@ -224,6 +236,27 @@ TEST(MIDI, PresetTriggersFireOnceForEachCrossing) {
         rig.RunBlock(4);
     }
     EXPECT_EQ(presets.steps, (std::vector{1, -1}));
+}
+
+// A step loads a preset from a file, which the audio thread must not read. A render without a deadline has it done
+// before its block goes on, as every run does.
+TEST(MIDI, APresetStepWithoutAnEditorRunsOffTheAudioThread) {
+    StepLog presets;
+    TestRig rig;
+    rig.plugin.SetPresetSource(&presets);
+    const int next = rig.IndexOf("Preset trigger - next");
+    for (const bool realtime : {false, true}) {
+        rig.plugin.SetParameter(next, 0);
+        rig.plugin.SetParameter(next, 1);
+        {
+            const YRealtimeScope deadline(realtime);
+            rig.RunBlock(4);
+        }
+        for (int wait = 0; realtime && presets.taken < 2 && wait < 2000; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(presets.steps.size(), realtime ? 2u : 1u) << realtime;
+        EXPECT_NE(presets.threads.back(), std::this_thread::get_id()) << realtime;
+    }
 }
 
 TEST(MIDI, APresetTriggerThatWasLeftRaisedDoesNotFireWhenTheHostRestoresIt) {
