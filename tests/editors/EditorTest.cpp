@@ -100,9 +100,16 @@ TEST_P(Editor, OpensForEveryProductAndChangesNothing) {
 TEST_P(Editor, AKnobFollowsTheHostAndTheHostFollowsTheKnob) {
     YTest::Effect effect(kSubject, {}, GetParam());
     std::vector<double> reports;
+    // '(' for the begin of the user's edit, '.' for a value and ')' for its end.
+    std::string edits;
     effect->onAutomation = [&](int index, double position) {
         EXPECT_EQ(index, 0);
         reports.push_back(position);
+        edits += '.';
+    };
+    effect->onGesture = [&](int index, bool begin) {
+        EXPECT_EQ(index, 0);
+        edits += begin ? '(' : ')';
     };
     const YHostWindow& window = OpenPainted(*effect);
     const YBitmap atStart = window.Screenshot();
@@ -122,6 +129,7 @@ TEST_P(Editor, AKnobFollowsTheHostAndTheHostFollowsTheKnob) {
     User::SetLeftButton(false);
     IdleFor(*effect, 200ms);
     ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(edits, "(.)") << "one drag, one edit for the host's touch automation";
     EXPECT_GT(reports[0], position);
     EXPECT_NEAR(effect->GetParameter(0), reports[0], 1e-6);
     EXPECT_GT(effect.MeasureGain(1000, 0.01), gain + 0.5);

@@ -89,6 +89,8 @@ public:
     YHostTransport transport;
     /// What the plug-in tells its host, on the thread that it does so from.
     std::function<void(int index, double position)> onAutomation;
+    /// The begin (true) and end of a user's edit, around its `onAutomation` calls.
+    std::function<void(int index, bool begin)> onGesture;
     std::function<void(YHostMIDIEvent)> onMIDIOutput;
     std::function<void()> onLatencyChange;
 

@@ -66,6 +66,11 @@ intptr_t YHostedVst2Plugin::Answer(HostRequest request, int index, intptr_t valu
         if (onAutomation)
             onAutomation(index, option);
         return 1;
+    case HostRequest::BeginEdit:
+    case HostRequest::EndEdit:
+        if (onGesture)
+            onGesture(index, request == HostRequest::BeginEdit);
+        return 1;
     case HostRequest::ProcessEvents:
         for (const MIDIEvent* event : std::span(EventsOf(pointer), *static_cast<const int32_t*>(pointer)))
             if (onMIDIOutput)

@@ -36,8 +36,8 @@ public:
     }
     Result VST3_CALL createInstance(char*, char*, void**) override { return Result::NotImplemented; }
 
-    Result VST3_CALL beginEdit(ParameterId) override { return Result::OK; }
-    Result VST3_CALL endEdit(ParameterId) override { return Result::OK; }
+    Result VST3_CALL beginEdit(ParameterId id) override { return Gesture(id, true); }
+    Result VST3_CALL endEdit(ParameterId id) override { return Gesture(id, false); }
     Result VST3_CALL performEdit(ParameterId id, double value) override {
         // A host passes what the controller reports on to the processor.
         host_.SetParameterById(id, value);
@@ -52,6 +52,12 @@ public:
     }
 
 private:
+    Result Gesture(ParameterId id, bool begin) {
+        if (host_.onGesture)
+            host_.onGesture(int(id), begin);
+        return Result::OK;
+    }
+
     YHostedVst3Plugin& host_;
 };
 
