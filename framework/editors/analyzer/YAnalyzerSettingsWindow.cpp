@@ -26,6 +26,8 @@
 #include "values/YValueEnum.h"
 #include "values/YValueUnits.h"
 
+#include <cmath>
+
 namespace {
 
 using Settings = YSpectralAnalyzerSettings;
@@ -95,6 +97,18 @@ YAnalyzerSettingsWindow::YAnalyzerSettingsWindow(YControl* owner, YAnalyzerSetti
                                                      Invalidate();
                                                      UpdateControlStates();
                                                  }));
+    prefilteringPresets_ = std::make_unique<YPresetManager>(
+        u"YSpectralAnalyzerPrefilter"_y, YPresetOwner::Of(
+                                             [this](YXMLItem& preset) {
+                                                 YStoreContext context = YStoreContext::Storing(preset);
+                                                 settings_.settings.prefiltering.Serialize(context);
+                                             },
+                                             [this](const YXMLItem& preset) {
+                                                 YStoreContext context = YStoreContext::Loading(preset);
+                                                 settings_.settings.prefiltering.Serialize(context);
+                                                 Changed(Effect::Apply);
+                                                 Invalidate();
+                                             }));
     OfferBuiltInPresets();
     CreatePresetBar(*this, *presets_);
 
@@ -142,6 +156,25 @@ YAnalyzerSettingsWindow::GetBuiltInPresets(const YSpectralAnalyzerSettings& base
     return presets;
 }
 
+std::vector<std::pair<YString, YEnvelope>> YAnalyzerSettingsWindow::GetBuiltInPrefilterings(const YEnvelope& base) {
+    // The curve lowers the display by its value: the A-weighting of IEC 61672, negated, at round frequencies.
+    constexpr std::pair<double, double> kAWeighting[] = {{20, -50.5},  {31.5, -39.4}, {50, -30.2},   {100, -19.1},
+                                                         {200, -10.9}, {500, -3.2},   {1000, 0},     {2000, 1.2},
+                                                         {4000, 1},    {8000, -1.1},  {12500, -4.3}, {20000, -9.3}};
+    YEnvelope flat = base, weighted = base;
+    flat.points.clear();
+    flat.AddEndPoints(0, 0);
+    weighted.points.clear();
+    for (const auto& [hertz, gain] : kAWeighting) {
+        YEnvelopePoint point;
+        point.Set(std::log10(hertz), -gain);
+        weighted.InsertPoint(point);
+    }
+    weighted.points.front().SetFlag(YEnvelopePoint::FixedX);
+    weighted.points.back().SetFlag(YEnvelopePoint::FixedX);
+    return {{u"Flat"_y, flat}, {u"A-weighting"_y, weighted}};
+}
+
 void YAnalyzerSettingsWindow::OfferBuiltInPresets() {
     try {
         if (YFile::Exists(presets_->GetPresetsFilePath()))
@@ -157,6 +190,20 @@ void YAnalyzerSettingsWindow::OfferBuiltInPresets() {
         presets_->SaveDocument(document);
     } catch (const YException&) {
         // Without a writable folder the presets are the user's alone.
+    }
+    try {
+        if (YFile::Exists(prefilteringPresets_->GetPresetsFilePath()))
+            return;
+        YXMLItem document = prefilteringPresets_->LoadDocument();
+        for (auto& [name, curve] : GetBuiltInPrefilterings(settings_.settings.prefiltering)) {
+            auto& preset = document.AddSubItem(YPresetTree::kPreset);
+            preset.SetAttribute(YPresetTree::kPresetName, TranslateString(name));
+            YStoreContext context = YStoreContext::Storing(preset);
+            curve.Serialize(context);
+        }
+        prefilteringPresets_->SaveDocument(document);
+    } catch (const YException&) {
+        // As above.
     }
 }
 
@@ -469,7 +516,9 @@ void YAnalyzerSettingsWindow::AddSonogramPanel(YControl& page) {
 
 void YAnalyzerSettingsWindow::AddPrefilteringPage(YControl& page) {
     Settings& s = settings_.settings;
-    auto& depth = page.AddLayout<YLayoutTop>().Create<YPanel>("DepthRow", false);
+    auto& depth = page.AddLayout<YLayoutTop>().Create<YPanel>("DepthRow");
+    depth.SetCaption(TranslateString("Prefiltering curve"), YCaptionType::Small);
+    CreatePresetBar(depth, *prefilteringPresets_);
     depth.AddLayout<YLayoutGrid>(2);
     Bind(AddTracker(depth, "Depth", "Depth", Percent(&s.prefilteringDepth, 1, 1),
                     "<name>Depth</name> controls the amount of prefiltering. 100% makes the analyzer follow the "

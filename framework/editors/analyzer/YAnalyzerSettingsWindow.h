@@ -41,6 +41,10 @@ public:
     void UpdateControlStates();
     YPanel* GetGraphGroup(int index) const { return groups_[size_t(index)]; }
     YPresetManager& GetPresets() const { return *presets_; }
+    /// Of the prefiltering curve alone.
+    YPresetManager& GetPrefilteringPresets() const { return *prefilteringPresets_; }
+    /// The prefiltering curves that come with every analyzer: flat, and the ear's A-weighting.
+    static std::vector<std::pair<YString, YEnvelope>> GetBuiltInPrefilterings(const YEnvelope& base);
     /// Edits the prefiltering curve of the settings copy.
     YEnvelopeGraph& GetPrefilteringGraph() const { return *prefilteringGraph_; }
 
@@ -64,7 +68,7 @@ private:
 
     YAnalyzerSettingsCopy& settings_;
     Options options_;
-    std::unique_ptr<YPresetManager> presets_;
+    std::unique_ptr<YPresetManager> presets_, prefilteringPresets_;
     /// What the colour buttons edit, in the order of the graphs, then the comparison's and the sonogram's five.
     std::array<YColor, YSpectrumCombiner::kKindCount + 1> graphColors_;
     std::array<YColor, 5> sonogramColors_;

@@ -269,6 +269,17 @@ TEST_P(AnalyzerView, ComesWithPresetsThatChangeWhatItShows) {
     EXPECT_TRUE(view->GetSonogramGraph().IsVisible());
 }
 
+TEST_P(AnalyzerView, ThePrefilteringComesWithTheEarsWeighting) {
+    Feed(100, 0.5, 1);
+    const double before = Peak().second;
+    YAnalyzerSettingsWindow window(&this->window, view->GetSettings(), {.full = true});
+    ASSERT_EQ(window.GetPrefilteringPresets().GetPresetCount(), 2);
+    ASSERT_TRUE(window.GetPrefilteringPresets().LoadPresetAt(1)); // A-weighting
+    Feed(100, 0.5, 0.5);
+    // 19.1 dB less at 100 Hz.
+    EXPECT_NEAR(Peak().second, before - 19.1, 1);
+}
+
 TEST_P(AnalyzerView, HidesTheGroupOfACurveThatIsOff) {
     YAnalyzerSettingsWindow window(&this->window, view->GetSettings(), {.full = true});
     EXPECT_TRUE(window.GetGraphGroup(0)->IsVisible());
