@@ -22,6 +22,16 @@ std::vector<double> Distribution(std::vector<double> values) {
     return values;
 }
 
+/// Of two distributions of as many values: the mean distance, which the few samples of a sharp edge, falling anywhere
+/// between two, hardly move.
+double MeanDistance(const std::vector<double>& a, const std::vector<double>& b) {
+    EXPECT_EQ(a.size(), b.size());
+    double distance = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        distance += std::abs(a[i] - b[i]) / double(a.size());
+    return distance;
+}
+
 TEST(TremoloEditor, TheShapeThatTheEditorChoosesIsTheOneThatTheAudioFollows) {
     EXPECT_EQ(kProduct.editor, &CreateYTremoloEditor);
     YTest::PluginEditorRig rig(kProduct);
@@ -41,30 +51,32 @@ TEST(TremoloEditor, TheShapeThatTheEditorChoosesIsTheOneThatTheAudioFollows) {
             return wave;
         };
         // While the host plays, a worker builds the new table; until it is in, the old one sounds. The jump into the
-        // new shape is then smoothed over a second, and one cycle follows.
+        // new shape is then smoothed over a second. So the cycle that counts is one that the next one repeats.
         constexpr int kBlock = 480, kSettled = 60000 / kBlock;
-        std::vector<double> gains, wave;
-        for (int attempt = 0; attempt < 20 && (wave.empty() || wave != readWave()); ++attempt) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            wave = readWave();
-            gains.clear();
-            for (int block = 0; block < kSettled + kCycle / kBlock; ++block) {
+        const auto playCycle = [&] {
+            std::vector<double> gains;
+            for (int block = 0; block < kCycle / kBlock; ++block) {
                 const std::vector<float> output = rig.Process(std::vector<float>(kBlock, 1.0f));
-                if (block >= kSettled)
-                    gains.insert(gains.end(), output.begin(), output.end());
+                gains.insert(gains.end(), output.begin(), output.end());
             }
+            return Distribution(gains);
+        };
+        std::vector<double> heard, wave;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            for (int block = 0; block < kSettled; ++block)
+                rig.Process(std::vector<float>(kBlock, 1.0f));
+            wave = readWave();
+            heard = playCycle();
+            if (MeanDistance(heard, playCycle()) < 1e-4 && wave == readWave())
+                break;
         }
         {
             const YMutexLocker locker(effect.Lock());
             EXPECT_EQ(effect.Generator().shape, shape);
         }
-        const std::vector<double> heard = Distribution(gains), drawn = Distribution(wave);
-        ASSERT_EQ(heard.size(), drawn.size());
-        double worst = 0;
-        for (size_t i = 0; i < heard.size(); ++i)
-            worst = std::max(worst, std::abs(heard[i] - drawn[i]));
-        // Between the built-in shapes the distributions differ by 0.1 and more.
-        EXPECT_LT(worst, 0.03) << "shape " << shape;
+        // Between the built-in shapes the distance is 0.05 and more.
+        EXPECT_LT(MeanDistance(heard, Distribution(wave)), 0.01) << "shape " << shape;
     }
 }
 
