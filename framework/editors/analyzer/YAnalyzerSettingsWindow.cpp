@@ -4,6 +4,7 @@
 #include "base/files/YFile.h"
 #include "base/text/YTranslation.h"
 #include "base/xml/YStoreContext.h"
+#include "dsp/spectrum/YSpectrumColors.h"
 #include "editors/colors/YColorButton.h"
 #include "editors/envelope/YEnvelopeGraph.h"
 #include "editors/graphs/YGraphEditor.h"
@@ -230,6 +231,8 @@ void YAnalyzerSettingsWindow::Changed(Effect effect) {
     s.channelMode = YSpectralAnalyzerChannelMode(channelMode_);
     s.windowType = YSignalWindowType(windowType_);
     s.viewType = YSpectrumViewType(viewType_);
+    if (YControl* preview = Find("ColorsPreview"))
+        preview->Invalidate();
     switch (effect) {
     case Effect::Display: settings_.ApplyDisplay(); break;
     case Effect::Apply: settings_.Apply(false); break;
@@ -508,6 +511,12 @@ void YAnalyzerSettingsWindow::AddSonogramPanel(YControl& page) {
             row.Create<YColorSelectButton>(u"Color"_y + YString::FromInteger(int64_t(i)), &sonogramColors_[i]);
         Bind(button, Effect::Display);
     }
+    YContent gradient;
+    gradient.Edit().paintCallback = [this](YDrawer& drawer, const YRect& rect) {
+        DrawColorMapPreview(drawer, &settings_.settings.sonogramColors, rect, rect);
+    };
+    auto& preview = panel.AddLayout<YLayoutTop>().Create<YStatic>("ColorsPreview", std::move(gradient), true);
+    preview.minimumClientSize.height = 14;
     panel.AddLayout<YLayoutGrid>(2);
     Bind(AddTracker(panel, "SonogramAlpha", "Opacity", Percent(&s.sonogramAlpha, 1, 1),
                     "<name>Opacity</name> controls opacity of the sonogram."),
@@ -544,6 +553,21 @@ void YAnalyzerSettingsWindow::AddPrefilteringPage(YControl& page) {
     curve.changeEvent.Add(this, [this] { Changed(Effect::Apply); });
     editor.AddGraph(curve);
     prefilteringGraph_ = &curve;
+}
+
+void YAnalyzerSettingsWindow::DrawColorMapPreview(YDrawer& drawer, const std::array<std::uint32_t, 5>* colors,
+                                                  const YRect& full, const YRect& rect) {
+    drawer.FillRectangle(rect, YColor::FromRGB(0, 0, 0));
+    for (int y = rect.top | 1; y <= rect.bottom; y += 2)
+        for (int x = rect.left | 1; x <= rect.right; x += 2)
+            drawer.SetPixel({x, y}, YColor::FromRGB(255, 255, 255));
+    if (!colors)
+        return;
+    for (int x = rect.left; x <= rect.right; ++x) {
+        const double position = double(x - full.left) / (full.right - full.left + 1);
+        const YColor color(YSpectrumColors::LookUpColorMap(*colors, position));
+        drawer.FillRectangle({x, std::min(rect.top, rect.bottom), x, std::max(rect.top, rect.bottom)}, color);
+    }
 }
 
 void YAnalyzerSettingsWindow::UpdateControlStates() {

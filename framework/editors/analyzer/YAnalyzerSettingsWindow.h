@@ -37,6 +37,11 @@ public:
     /// Builds the window, runs it modally over `owner` and destroys it.
     static void Show(YControl* owner, YAnalyzerSettingsCopy& settings, Options options);
 
+    /// The five colours' gradient over `rect`, on a black ground with white dots on odd pixels that show through where
+    /// it is transparent; without colours, the ground alone. `full` is the span of the whole map.
+    static void DrawColorMapPreview(YDrawer& drawer, const std::array<std::uint32_t, 5>* colors, const YRect& full,
+                                    const YRect& rect);
+
     /// A curve's group is shown while its curve is on; the comparison's while the comparison is.
     void UpdateControlStates();
     YPanel* GetGraphGroup(int index) const { return groups_[size_t(index)]; }

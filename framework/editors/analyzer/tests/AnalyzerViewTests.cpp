@@ -8,6 +8,7 @@
 #include "editors/graphs/YGraphEditor.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/layouts/YLayoutSide.h"
+#include "gui/graphics/YDrawerToYBitmap.h"
 #include "gui/toolkit/buttons/YButton.h"
 #include "gui/toolkit/buttons/YCheckBox.h"
 #include "gui/toolkit/tests/support/ControlRig.h"
@@ -278,6 +279,22 @@ TEST_P(AnalyzerView, ThePrefilteringComesWithTheEarsWeighting) {
     Feed(100, 0.5, 0.5);
     // 19.1 dB less at 100 Hz.
     EXPECT_NEAR(Peak().second, before - 19.1, 1);
+}
+
+TEST_P(AnalyzerView, TheColorMapPreviewShowsDotsThroughWhatIsTransparent) {
+    YBitmap picture({5, 4});
+    YDrawerToYBitmap drawer(picture);
+    YAnalyzerSettingsWindow::DrawColorMapPreview(drawer, nullptr, picture.GetRect(), picture.GetRect());
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(picture.GetPixel({x, y}),
+                      (x % 2 && y % 2 ? YColor::FromRGB(255, 255, 255) : YColor::FromRGB(0, 0, 0)))
+                << x << "," << y;
+    const std::array<std::uint32_t, 5> colors{0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF};
+    YAnalyzerSettingsWindow::DrawColorMapPreview(drawer, &colors, picture.GetRect(), picture.GetRect());
+    // Opaque blue covers the dots, but for the map's own rounding of 255 to 254.
+    EXPECT_GE(picture.GetPixel({1, 1}).Blue(), 250);
+    EXPECT_LE(picture.GetPixel({1, 1}).Red(), 5);
 }
 
 TEST_P(AnalyzerView, HidesTheGroupOfACurveThatIsOff) {
