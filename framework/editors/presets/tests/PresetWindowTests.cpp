@@ -25,6 +25,22 @@ TEST_F(PresetWindow, ShowsTheFoldersAndThePresetsOfTheSelectedOne) {
     desktop.Screenshot(Top()).SavePNG("/tmp/presetwindow.png");
 }
 
+TEST_F(PresetWindow, ADoubleClickOrReturnOnARowLoadsItsPreset) {
+    WriteDocument(kWindowDocument);
+    Open();
+    auto& list = Get<YListBox>("listbox");
+    desktop.DoubleClick(YTest::Desktop::At(list, list.GetItemRectangle(1).Center()));
+    YEventProcessor::GetGlobal().ProcessEvents();
+    EXPECT_EQ(level, 2);
+    list.SetSelected(0);
+    list.SetFocus();
+    desktop.PressKey(YKey::Return);
+    YEventProcessor::GetGlobal().ProcessEvents();
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(manager.GetCurrentPresetIndex(), 0);
+    EXPECT_TRUE(Window().IsWindowShown());
+}
+
 TEST_F(PresetWindow, OpensAgainWhereItWasUnlessAPresetWasLoadedSince) {
     WriteDocument(kWindowDocument);
     manager.SetCurrentPresetIndex(-1);
