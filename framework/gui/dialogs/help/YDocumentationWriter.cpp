@@ -324,15 +324,18 @@ void WriteDocumentation(YControl& control, const YString& path) {
     WriteStyleSheetBeside(path);
 }
 
+YString WriteDocumentationIntoDataFolder(YControl& control) {
+    const YString name = ToPlainName(WithoutMaker(control.GetID()));
+    const YString folder = CombinePath(CombinePath(EnsureModule().GetModuleDataPath(), "Documentations"), name);
+    const YString path = CombinePath(folder, name + "_documentation.htm");
+    YFile::CreatePath(folder);
+    WriteDocumentation(control, path);
+    return path;
+}
+
 void OpenDocumentation(YControl& control) {
-    RunShowingErrors(&control, "OpenDocumentation", [&] {
-        const YString name = ToPlainName(WithoutMaker(control.GetID()));
-        const YString folder = CombinePath(CombinePath(EnsureModule().GetModuleDataPath(), "Documentations"), name);
-        const YString path = CombinePath(folder, name + "_documentation.htm");
-        YFile::CreatePath(folder);
-        WriteDocumentation(control, path);
-        YFile::ExecuteFile(path);
-    });
+    RunShowingErrors(&control, "OpenDocumentation",
+                     [&] { YFile::ExecuteFile(WriteDocumentationIntoDataFolder(control)); });
 }
 
 void SaveDocumentationAs(YControl& control) {

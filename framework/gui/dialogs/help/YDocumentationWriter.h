@@ -29,6 +29,10 @@ std::vector<YString>& GetDocumentationIncludeFiles();
 /// A style sheet "styles.css" is written beside the page when there is none. Throws `YException`.
 void WriteDocumentation(YControl& control, const YString& path);
 
+/// Writes it as "Documentations/NAME/NAME_documentation.htm" in the module's data folder, NAME being the control's
+/// identifier without the maker's name, and returns the page's path. Throws `YException`.
+YString WriteDocumentationIntoDataFolder(YControl& control);
+
 // These show their failures to the user.
 /// Writes it into the module's data folder, and opens it in the web browser.
 void OpenDocumentation(YControl& control);
