@@ -1,0 +1,74 @@
+// One product's manual, as "View in web browser" writes it from the product's editor: the page, its pictures and its
+// style sheet in the module's data folder.
+
+#include "base/files/YFile.h"
+#include "base/files/YPath.h"
+#include "editors/frame/tests/support/FrameFixture.h"
+#include "gui/dialogs/help/YDocumentationText.h"
+#include "gui/dialogs/help/YDocumentationWriter.h"
+
+#include <cstdlib>
+
+namespace {
+
+class ProductManual : public YTest::FrameFixture {
+protected:
+    ProductManual() : FrameFixture(kProduct) {
+        // As a host opens it: the window is named after the module.
+        window.reset();
+        window = std::make_unique<YEditorWindow>(*plugin, EnsureModule().GetName());
+        window->SetEditorOpen(true);
+        desktop.Open(*window);
+    }
+
+    static YString Read(const YString& path) {
+        const YBytes bytes = YFile::Load(path);
+        return YString::FromUTF8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    }
+    /// The picture that follows `marker` in the page.
+    static YString FindPicture(const YString& page, const YString& marker) {
+        const int at = page.Find(marker);
+        const int start = at < 0 ? -1 : page.Find("<img src=\"images/", at);
+        const int end = start < 0 ? -1 : page.Find(u'"', start + 10);
+        return end < 0 ? YString() : page.Mid(start + 10, end - start - 10);
+    }
+};
+
+TEST_F(ProductManual, IsWrittenIntoTheDataFolderWithAPictureAndATextForEachControl) {
+    const YString name = EnsureModule().GetName();
+    const YString path = WriteDocumentationIntoDataFolder(*window);
+    const YString folder = CombinePath(CombinePath(EnsureModule().GetModuleDataPath(), "Documentations"), name);
+    EXPECT_EQ(path, CombinePath(folder, name + "_documentation.htm"));
+    EXPECT_TRUE(YFile::Exists(CombinePath(folder, "styles.css")));
+
+    const YString page = Read(path);
+    // To be looked at in a web browser.
+    if (const char* kept = std::getenv("TAVOLIN_SCREENSHOTS")) {
+        const YString copy = CombinePath(kept, "manual-" + name);
+        YFile::CreatePath(copy);
+        WriteDocumentation(*window, CombinePath(copy, name + "_documentation.htm"));
+    }
+
+    EXPECT_LT(page.Find(u'\uFFFD'), 0) << "the page is not UTF-8";
+    // The window's picture is the window as the user sees it.
+    const YString picture = FindPicture(page, "\n\n<h1>");
+    ASSERT_FALSE(picture.IsEmpty());
+    YBitmap shown;
+    shown.LoadPNG(CombinePath(folder, picture));
+    const YBitmap screenshot = desktop.Screenshot(*window);
+    EXPECT_EQ(shown.GetSize(), screenshot.GetSize());
+    EXPECT_TRUE(std::ranges::equal(shown.GetPixels(), screenshot.GetPixels()));
+    YString help = LoadDocumentation(plugin->productName);
+    ConvertHelpTextToHTML(help);
+    EXPECT_GE(page.Find(help), 0) << "the product's own text is missing";
+    EXPECT_GE(page.Find("Control specification"), 0);
+    // Its opening holds a character beyond ASCII.
+    EXPECT_GE(page.Find(LoadDocumentation("DBEGIN")), 0);
+
+#if defined(TAVOLIN_MANUAL_CHECKER) && !defined(_WIN32)
+    const std::string command = "python3 '" TAVOLIN_MANUAL_CHECKER "' '" + path.ToUTF8() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+#endif
+}
+
+} // namespace
