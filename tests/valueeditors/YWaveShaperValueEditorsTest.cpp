@@ -3,6 +3,7 @@
 #include "gui/controls/tests/support/Desktop.h"
 #include "hosts/vst3/YAudioPluginVST3Adapter.h"
 #include "plugins/YWaveShaper/YWaveShaperAudioEffectPlugin.h"
+#include "tests/support/PluginFiles.h"
 #include "tests/valueeditors/Vst2Instance.h"
 #include "tools/yhost/YVst3HostObjects.h"
 
@@ -89,6 +90,33 @@ TEST_F(WaveShaperCurve, AnEditIsHeardSavedAndReloadedIdentically) {
     fromVst3.SetChunk(saved.bytes);
     EXPECT_EQ(fromVst3.GetEffect<Shaper>().Shape(), reloaded.GetEffect<Shaper>().Shape());
     vst3->terminate();
+}
+
+TEST_F(WaveShaperCurve, TheBuiltLibraryPlaysTheEditedCurveThroughBothInterfaces) {
+    EditAndClose(YModalValue::Ok);
+    const std::vector<uint8_t> state = plugin.GetChunk();
+    // The same ramp, over and over, so that the glides to the new curve and the depth have long ended when the last
+    // one plays.
+    constexpr int kRepeats = 16;
+    const std::vector<float> settled = plugin.Process(ramp, kRepeats);
+    const std::vector<float> edited(settled.end() - std::ptrdiff_t(ramp.size()), settled.end());
+    ASSERT_NE(edited, before);
+    std::vector<float> ramps;
+    for (int repeat = 0; repeat < kRepeats; ++repeat)
+        ramps.insert(ramps.end(), ramp.begin(), ramp.end());
+    std::vector<float> heard[2];
+    for (const YHostInterface kind : {YHostInterface::VST2, YHostInterface::VST3}) {
+        const auto library = YHostedPlugin::Load(YTest::PluginPath("YWaveShaper", kind), kind,
+                                                 {.blockSize = YTest::Vst2Instance::kBlockLength});
+        ASSERT_TRUE(library->LoadState(state));
+        EXPECT_EQ(library->SaveState(), state) << "the library keeps the state as the editor left it";
+        const YChannels output = library->Render({ramps, ramps});
+        std::vector<float>& last = heard[kind == YHostInterface::VST3];
+        last.assign(output[0].end() - std::ptrdiff_t(ramp.size()), output[0].end());
+        for (size_t index = 0; index < ramp.size(); ++index)
+            ASSERT_NEAR(last[index], edited[index], 1e-5) << index;
+    }
+    EXPECT_EQ(heard[0], heard[1]);
 }
 
 TEST_F(WaveShaperCurve, CancelRestoresTheSoundAndTheStateExactly) {
