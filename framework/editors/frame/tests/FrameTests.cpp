@@ -5,6 +5,7 @@
 #include "editors/frame/YABCDEditor.h"
 #include "editors/frame/YMainMenu.h"
 #include "editors/frame/YSettingsWindow.h"
+#include "editors/frame/YSurroundSettingsWindow.h"
 #include "editors/frame/tests/support/FrameFixture.h"
 #include "gui/toolkit/buttons/YButton.h"
 #include "gui/toolkit/buttons/YCheckBox.h"
@@ -467,6 +468,22 @@ TEST_F(FrameFixture, TheMenusEditorModesRebuildTheEditorWithItsFrame) {
     Frame().ShowMainMenu();
     Frame().GetMainMenu()->Run(YMainMenu::Command::Knobs);
     EXPECT_EQ(window->GetEditorMode(), YEditorMode::Knobs);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SurroundSettings, NameTheChannelsAsTheArrangementInForce) {
+    // A VST 3 host is asked for eight channels without a low-frequency one; a VST 2 host may hand over any layout.
+    const auto vst3 = YSurroundSettingsWindow::GetLayouts(u"VST3"_y);
+    ASSERT_EQ(vst3.size(), 1u);
+    EXPECT_EQ(std::string(vst3[0].channels[3]), "L surr");
+    const auto vst2 = YSurroundSettingsWindow::GetLayouts(u"VST"_y);
+    ASSERT_EQ(vst2.size(), 3u);
+    EXPECT_EQ(std::string(vst2[2].channels[3]), "LFe");
+    EXPECT_EQ(vst2[0].channels[6], nullptr);
+    EXPECT_EQ(vst2[1].channels[7], nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/files/YFile.h"
 #include "base/files/YPath.h"
+#include "editors/colors/YColorButton.h"
 #include "editors/frame/YMainMenu.h"
 #include "editors/frame/YStyleConfiguration.h"
 #include "editors/frame/tests/support/FrameFixture.h"
@@ -128,6 +129,24 @@ TEST_F(StyleEditing, ABrokenOrMissingStyleFileGivesTheBuiltInStyle) {
     const YString chosen = styleFrom();
     EXPECT_NE(chosen, u"Broken"_y) << "a definition that is not there";
     EXPECT_FALSE(chosen.IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StyleEditing, AColourShowsAtOnceAndCancelPutsItBack) {
+    const YColor before = style.GetSettings().mainColors[2];
+    const YColor orange = YColor::FromRGB(240, 120, 20, 220);
+    EditStyle([&] {
+        auto& button = *FindWindow().Find<YColorSelectButton>("maincoloreditor2");
+        button.SetColor(orange);
+        button.FireChangeEvent();
+        desktop.Advance(60);
+        EXPECT_EQ(style.GetSettings().mainColors[2], orange) << "the style has taken it";
+        desktop.PressKey(YKey::Escape);
+    });
+    EXPECT_EQ(style.GetSettings().mainColors[2], before);
 }
 
 } // namespace
