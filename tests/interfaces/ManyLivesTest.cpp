@@ -82,13 +82,18 @@ TEST_P(ManyLives, UnloadAndLoadAgain) {
         GetParam().kind == YHostInterface::VST2 ? Path() : Path() + "/Contents/x86_64-linux/" + GetParam().name + ".so";
     const YChannels first = Make()->Render(TestSound());
     EXPECT_EQ(dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library stays loaded";
-    const size_t before = HeapInUse();
-    for (int load = 0; load < 20; ++load) {
-        const YChannels again = Make()->Render(TestSound());
-        if (!IsRandom()) {
-            ASSERT_TRUE(again == first) << "after " << load + 1 << " loads";
+    const auto live = [&](int loads) {
+        for (int load = 0; load < loads; ++load) {
+            const YChannels again = Make()->Render(TestSound());
+            if (!IsRandom()) {
+                ASSERT_TRUE(again == first) << "after " << load + 1 << " loads";
+            }
         }
-    }
+    };
+    // The system's loader keeps some bookkeeping of its own for the first loads of a library.
+    live(20);
+    const size_t before = HeapInUse();
+    live(20);
     EXPECT_LT(double(HeapInUse()) - double(before), 4096) << "the loads and unloads kept memory";
     EXPECT_EQ(dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library stays loaded";
 }
