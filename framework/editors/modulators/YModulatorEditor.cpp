@@ -12,6 +12,7 @@
 #include "gui/controls/layouts/YLayoutGrid.h"
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/controls/layouts/YLayoutSwitch.h"
+#include "gui/dialogs/help/YDocumentationText.h"
 #include "gui/dialogs/messages/YMessageDialog.h"
 #include "gui/toolkit/buttons/YButton.h"
 #include "gui/toolkit/buttons/YCheckBox.h"
@@ -60,8 +61,7 @@ YModulatorEditor::YModulatorEditor(YControl* owner, YAudioEffectPluginToAudioPlu
               Format("{0} {1}", TranslateString("Modulator"), modulator.GetIndex() + 1), false),
       plugin_(plugin), modulator_(modulator), editorMode_(GetValueMode(mode)) {
     minimumClientSize.width = kMinimumWidth;
-    SetHelp(TranslateString("<name>Modulator</name> window sets up which parameters the modulator moves, how far, "
-                            "and where its movement comes from."));
+    SetHelp(LoadDocumentation("FModulator"));
 
     auto& random = AddOwnedObject(std::make_unique<YCaptionButton>("random", TranslateString("Random")));
     random.help = TranslateString(

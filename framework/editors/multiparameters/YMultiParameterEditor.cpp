@@ -13,6 +13,7 @@
 #include "gui/controls/layouts/YLayoutGrid.h"
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/controls/layouts/YLayoutSwitch.h"
+#include "gui/dialogs/help/YDocumentationText.h"
 #include "gui/dialogs/messages/YMessageDialog.h"
 #include "gui/dialogs/messages/YProgressWindow.h"
 #include "gui/dialogs/textentry/YEditTextDialog.h"
@@ -39,9 +40,6 @@ namespace {
 
 constexpr int kMinimumWidth = 700;
 
-constexpr const char* kWindowHelp =
-    "<name>Multiparameter</name> window sets up one control that moves several parameters at once: what it is called, "
-    "how it behaves, which parameters it drives and over which ranges, or between which stored banks of values.";
 constexpr const char* kBanksHelp =
     "<name>Bank control panel</name> contains tools to access the banks between which the multiparameter is "
     "interpolating. The multiparameter stores parameter values for each bank. Here you can load and save these values. "
@@ -61,7 +59,7 @@ YMultiParameterEditor::YMultiParameterEditor(YControl* owner, YAudioEffectPlugin
               Format("{0} {1}", TranslateString("Multiparameter"), index + 1), false),
       plugin_(plugin), index_(index), captionsChanged_(std::move(captionsChanged)) {
     minimumClientSize.width = kMinimumWidth;
-    SetHelp(TranslateString(kWindowHelp));
+    SetHelp(LoadDocumentation("FMultiParameter"));
     auto& copy = AddOwnedObject(std::make_unique<YCaptionButton>("Copy", YContent(YStdIcon::ClipboardCopy)));
     copy.help = TranslateString("<name>Copy</name> puts the multiparameter on the clipboard.");
     copy.itemEvent.Add(this, [this](auto&) { OnCopy(); });
