@@ -119,6 +119,25 @@ TEST_F(WaveShaperCurve, TheBuiltLibraryPlaysTheEditedCurveThroughBothInterfaces)
     EXPECT_EQ(heard[0], heard[1]);
 }
 
+TEST_F(WaveShaperCurve, KeysDeleteTheNewPointsAndTheSoundComesBack) {
+    constexpr int kSettle = 16; // ramps, until the glides have ended
+    const auto settled = [&] {
+        const std::vector<float> heard = plugin.Process(ramp, kSettle);
+        return std::vector<float>(heard.end() - std::ptrdiff_t(ramp.size()), heard.end());
+    };
+    const std::vector<float> straight = settled();
+    Shaper& effect = plugin.GetEffect<Shaper>();
+    EditAndClose(YModalValue::Ok, [&] {
+        EXPECT_NE(settled(), straight);
+        // Ctrl+A selects every point, Delete takes all but the fixed ends.
+        desktop.PressKey('A', YButtons::Ctrl);
+        desktop.PressKey(YKey::Delete);
+        desktop.Advance(20);
+        EXPECT_EQ(effect.Shape().GetCount(), 2);
+    });
+    EXPECT_EQ(settled(), straight);
+}
+
 TEST_F(WaveShaperCurve, CancelRestoresTheSoundAndTheStateExactly) {
     EditAndClose(YModalValue::Cancel);
     EXPECT_EQ(plugin.Process(ramp), before);
