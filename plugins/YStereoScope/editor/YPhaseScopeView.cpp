@@ -3,10 +3,12 @@
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/graphics/YClipGuard.h"
 #include "gui/graphics/YDrawer.h"
+#include "gui/graphics/YDrawerToYBitmap.h"
 #include "gui/graphics/YFont.h"
 #include "gui/toolkit/values/YValueButton.h"
 #include "values/YValueUnits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -58,7 +60,74 @@ YRect YPhaseScopeView::GetPictureRect() const {
                            {side, side});
 }
 
+void YPhaseScopeView::SetRecording(std::optional<Recording> recording) {
+    recording_ = recording;
+    recordingPicture_.Free();
+    Invalidate();
+}
+
+bool YPhaseScopeView::RenderRecording(YBitmap& picture, const Recording& recording, YColor color) {
+    const int count = int(std::min(recording.left.size(), recording.right.size()));
+    if (count == 0) {
+        picture.Free();
+        return false;
+    }
+    picture = YBitmap({Grid::kSize, Grid::kSize});
+    const int width = picture.GetWidth(), height = picture.GetHeight();
+    const double cx = (width - 1) / 2, cy = (height - 1) / 2;
+    const int rx = width / 2 - 1, ry = height / 2 - 1;
+    const int first = std::clamp(recording.first, 0, count - 1), last = std::clamp(recording.last, first, count - 1);
+    // The fewer the frames, the brighter each dot, so that a short recording reads as well as a long one.
+    const int dotAlpha = std::clamp(int(int64_t{rx} * ry * 128 / (last - first + 1)), 1, 255);
+    const YRect clip = picture.GetClipRect();
+
+    constexpr int kChunk = 10240;
+    double angles = 0;
+    int angleCount = 0;
+    for (int start = first; start <= last; start += kChunk) {
+        const int end = std::min(start + kChunk - 1, last);
+        float peak = 0;
+        for (int i = start; i <= end; ++i)
+            peak = std::max({peak, std::abs(recording.left[size_t(i)]), std::abs(recording.right[size_t(i)])});
+        // Each stretch fills the square, and a quiet one is drawn fainter.
+        const double gain = peak > 1e-10 ? std::min(1.0 / peak, 1e10) : 1;
+        const double brightness = peak > 1e-10 ? std::min(std::sqrt(double(peak)), 1.0) : 0.1;
+        const int alpha = int(std::clamp(brightness * dotAlpha, 2.0, 255.0));
+        for (int i = start; i <= end; ++i) {
+            const double left = recording.left[size_t(i)], right = recording.right[size_t(i)];
+            const double x = gain * (right - left) * 0.5, y = -gain * (left + right) * 0.5;
+            const YPoint dot{int(cx + x * rx), int(cy + y * ry)};
+            if (!clip.Contains(dot))
+                continue;
+            YColor& pixel = picture.EditRow(dot.y)[dot.x];
+            if (pixel.Alpha() == 0) {
+                pixel = color.WithAlpha(alpha);
+            } else {
+                const auto mix = [alpha](int old, int added) { return (old * (255 - alpha) + added * alpha) / 256; };
+                pixel = YColor::FromRGB(mix(pixel.Red(), color.Red()), mix(pixel.Green(), color.Green()),
+                                        mix(pixel.Blue(), color.Blue()), std::min(pixel.Alpha() + alpha, 255));
+            }
+            if (recording.meanDirection && std::hypot(x, y) > 0.001) {
+                if (const double angle = std::atan2(y, x); angle >= 0) {
+                    angles += angle;
+                    ++angleCount;
+                }
+            }
+        }
+    }
+    if (angleCount > 0) {
+        const double angle = angles / angleCount, cosine = std::cos(angle), sine = std::sin(angle);
+        YDrawerToYBitmap drawer(picture);
+        drawer.MoveToF({float(cx - rx * cosine), float(cy - ry * sine)});
+        drawer.LineToF({float(cx + rx * cosine), float(cy + ry * sine)}, color.WithOpacity(64), YColorOp::Overlay);
+    }
+    return true;
+}
+
 void YPhaseScopeView::Update() {
+    // A recording stands still.
+    if (recording_)
+        return;
     grid_.CopyCells(incoming_);
     // A picture that stands still, as in silence or with the release at 100%, costs no repaint.
     if (incoming_ == cells_)
@@ -74,6 +143,10 @@ void YPhaseScopeView::PaintContent(YDrawer& drawer) {
         return;
     const YColor ink = drawer.GetColor(YStdColor::Text), guide = ink.WithOpacity(kGuideOpacity);
     PaintGuides(drawer, rect, guide);
+    if (recording_) {
+        PaintRecording(drawer, rect);
+        return;
+    }
 
     // Densities are the ink's opacity. Each pixel takes its cell, so the picture needs no stretching.
     const int side = rect.Width();
@@ -90,6 +163,14 @@ void YPhaseScopeView::PaintContent(YDrawer& drawer) {
     }
     drawer.BitBlt(rect, picture_, {});
     PaintEllipse(drawer, rect);
+}
+
+void YPhaseScopeView::PaintRecording(YDrawer& drawer, const YRect& rect) {
+    // Drawn once for each recording, and then only stretched.
+    if (recordingPicture_.IsEmpty() &&
+        !RenderRecording(recordingPicture_, *recording_, drawer.GetColor(YStdColor::Shape)))
+        return;
+    drawer.StretchBlt(rect, recordingPicture_, recordingPicture_.GetRect());
 }
 
 void YPhaseScopeView::PaintGuides(YDrawer& drawer, const YRect& rect, YColor color) const {

@@ -116,6 +116,79 @@ TEST_F(StereoScopeEditor, TheLoudnessMenuChoosesTheMode) {
     EXPECT_NE(editor.GetLoudness().GetValueText(), "silence");
 }
 
+// A stored recording is pictured whole: every frame a dot, zoomed to the recording's peak.
+TEST_F(StereoScopeEditor, ARecordingIsPicturedWholeInPlaceOfWhatPlays) {
+    constexpr int kCentre = Grid::kSize / 2, kNear = Grid::kSize / 2 - 1;
+    const YColor ink = YColor::FromRGB(10, 20, 30);
+    YBitmap picture;
+    EXPECT_FALSE(YPhaseScopeView::RenderRecording(picture, {}, ink)) << "nothing to picture";
+    EXPECT_TRUE(picture.IsEmpty());
+
+    const YTest::Signal sine = YTest::Sine(997, 0.25, 9600);
+    const YTest::Signal silence(sine.size());
+    // The left side alone, then the right side alone.
+    YTest::Signal leftThenRight = sine, rightAfterLeft = silence;
+    leftThenRight.insert(leftThenRight.end(), silence.begin(), silence.end());
+    rightAfterLeft.insert(rightAfterLeft.end(), sine.begin(), sine.end());
+    const auto lit = [&](int x, int y) { return picture.GetPixel({x, y}).Alpha() > 0; };
+    const struct {
+        const YTest::Signal &left, &right;
+        bool meanDirection;
+        /// Of each lit pixel (x, y) from the centre, rows counting down.
+        bool (*onLine)(int x, int y);
+        YPoint lit, dark;
+    } cases[] = {
+        // Mono upright, and the peak at the top and the bottom whatever the level.
+        {sine, sine, false, [](int x, int) { return x == 0; }, {kCentre, 1}, {kCentre + 20, kCentre}},
+        // The left side alone on the diagonal from the upper left.
+        {sine,
+         silence,
+         false,
+         [](int x, int y) { return std::abs(x - y) <= 1; },
+         {kCentre - 60, kCentre - 60},
+         {kCentre + 60, kCentre - 60}},
+        // Both diagonals, at 45 and 135 degrees below the centre, whose mean direction stands upright.
+        {leftThenRight,
+         rightAfterLeft,
+         true,
+         [](int x, int y) { return std::abs(std::abs(x) - std::abs(y)) <= 1; },
+         {kCentre, kCentre - kNear + 10},
+         {}},
+    };
+    for (const auto& [left, right, meanDirection, onLine, on, off] : cases) {
+        ASSERT_TRUE(YPhaseScopeView::RenderRecording(picture, {left, right, 0, 1 << 30, meanDirection}, ink));
+        ASSERT_EQ(picture.GetSize(), (YSize{Grid::kSize, Grid::kSize}));
+        int dots = 0;
+        for (int y = 0; y < Grid::kSize; ++y)
+            for (int x = 0; x < Grid::kSize; ++x)
+                if (lit(x, y) && !(meanDirection && x == kCentre)) {
+                    ++dots;
+                    EXPECT_TRUE(onLine(x - kCentre, y - kCentre)) << x << ", " << y;
+                    // Dots that fall on one another blend in whole numbers.
+                    EXPECT_NEAR(picture.GetPixel({x, y}).Blue(), ink.Blue(), 2);
+                }
+        EXPECT_GT(dots, 100);
+        EXPECT_TRUE(lit(on.x, on.y)) << on.x << ", " << on.y;
+        if (!meanDirection) {
+            EXPECT_FALSE(lit(off.x, off.y)) << off.x << ", " << off.y;
+        }
+    }
+
+    // In the editor it stands in place of what plays, until it is taken away.
+    editor.GetScope().SetRecording(YPhaseScopeView::Recording{sine, silence});
+    Play(0.5, 0.5);
+    const YRect rect = editor.GetScope().GetPictureRect();
+    const YBitmap shown = desktop.Screenshot(editor.GetScope());
+    Keep(desktop.Screenshot(window), "stereo-scope-recording-100");
+    const auto shownAt = [&](double x, double y) {
+        return shown.GetPixel({rect.left + int(x * rect.Width()), rect.top + int(y * rect.Height())});
+    };
+    EXPECT_NE(shownAt(0.25, 0.25), shownAt(0.75, 0.25)) << "the left diagonal, not the mono line that plays";
+    editor.GetScope().SetRecording(std::nullopt);
+    editor.GetScope().Update();
+    EXPECT_FALSE(LitCells().empty());
+}
+
 class StereoScopeEditorEnlarged : public StereoScopeEditor {
 protected:
     StereoScopeEditorEnlarged() : StereoScopeEditor(2) {}
