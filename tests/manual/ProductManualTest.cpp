@@ -8,6 +8,7 @@
 #include "gui/dialogs/help/YDocumentationWriter.h"
 
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -25,6 +26,23 @@ protected:
         const YBytes bytes = YFile::Load(path);
         return YString::FromUTF8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     }
+    /// Each listed control of the window, as the writer meets them, by the name that its first picture gets; a name
+    /// that two controls share maps to none.
+    static void CollectPictureNames(const YControl& control, std::map<YString, const YControl*>& names) {
+        if (!control.listedInOverview)
+            return;
+        YString name;
+        for (const char16_t unit : control.GetIDPath(56))
+            if (unit < 0x80 && unit != u'/' && unit != u'.')
+                name += unit;
+        const auto [entry, added] = names.try_emplace(name + ".png", &control);
+        if (!added)
+            entry->second = nullptr;
+        for (const auto& child : control.GetChildren())
+            if (child->IsVisible() && !child->frameDecoration)
+                CollectPictureNames(*child, names);
+    }
+
     /// The picture that follows `marker` in the page.
     static YString FindPicture(const YString& page, const YString& marker) {
         const int at = page.Find(marker);
@@ -58,6 +76,22 @@ TEST_F(ProductManual, IsWrittenIntoTheDataFolderWithAPictureAndATextForEachContr
     const YBitmap screenshot = desktop.Screenshot(*window);
     EXPECT_EQ(shown.GetSize(), screenshot.GetSize());
     EXPECT_TRUE(std::ranges::equal(shown.GetPixels(), screenshot.GetPixels()));
+    // Every control's picture is that control as the user sees it.
+    std::map<YString, const YControl*> names;
+    CollectPictureNames(*window, names);
+    int compared = 0;
+    for (const auto& [file, control] : names) {
+        const YString picturePath = CombinePath(CombinePath(folder, "images"), file);
+        if (!control || !YFile::Exists(picturePath))
+            continue;
+        YBitmap saved;
+        saved.LoadPNG(picturePath);
+        const YBitmap seen = desktop.Screenshot(*control);
+        EXPECT_TRUE(saved.GetSize() == seen.GetSize() && std::ranges::equal(saved.GetPixels(), seen.GetPixels()))
+            << file.ToUTF8();
+        ++compared;
+    }
+    EXPECT_GE(compared, 3);
     YString help = LoadDocumentation(plugin->productName);
     ConvertHelpTextToHTML(help);
     EXPECT_GE(page.Find(help), 0) << "the product's own text is missing";
