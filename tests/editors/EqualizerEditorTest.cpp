@@ -66,13 +66,13 @@ TEST_P(EqualizerEditor, ADraggedPointIsOneEditForEachOfItsParameters) {
     const YPoint from = *point + window.GetRect().TopLeft();
     User::MoveMouse(from);
     User::SetLeftButton(true);
-    IdleUntil(*effect, [end = std::chrono::steady_clock::now() + 100ms] { return std::chrono::steady_clock::now() > end; });
+    IdleUntil(*effect,
+              [end = std::chrono::steady_clock::now() + 100ms] { return std::chrono::steady_clock::now() > end; });
     User::MoveMouse(from + YPoint{60, -40});
     ASSERT_TRUE(IdleUntil(*effect, [&] { return edits.size() >= 2; }));
     User::SetLeftButton(false);
-    IdleUntil(*effect, [&] {
-        return std::ranges::all_of(edits, [](const auto& edit) { return edit.second.ends_with(')'); });
-    });
+    IdleUntil(*effect,
+              [&] { return std::ranges::all_of(edits, [](const auto& edit) { return edit.second.ends_with(')'); }); });
 
     // The frequency and the gain of the band, each in one edit with its values inside.
     ASSERT_EQ(edits.size(), 2u);
