@@ -340,6 +340,52 @@ TEST(StrictHostThreads, APresetStepWithoutAnEditorLeavesTheAudioThreadFree) {
     vst3.GetController().setComponentHandler(nullptr);
 }
 
+// A standard XML library writes what it cannot encode as character references; our own writer keeps to UTF-8.
+TEST(StrictHostStates, ReadCharacterReferencesThatOtherWritersUse) {
+    for (const YHostInterface kind : {YHostInterface::VST2, YHostInterface::VST3}) {
+        Effect notepad("YNotepad", {}, kind);
+        const std::string written = R"(<?xml version="1.0" encoding="utf-8"?><settings Text="P&#345;&#xED;li&#x161; )"
+                                    R"(&#100;&#13;&#10;&#1234567;"/>)";
+        ASSERT_TRUE(notepad->LoadState(std::vector<uint8_t>(written.begin(), written.end())));
+        EXPECT_EQ(notepad.GetState().GetAttribute("Text"), "P\xC5\x99\xC3\xADli\xC5\xA1 d\r\n&#1234567;");
+    }
+}
+
+// Hosts skip silent outputs by their flags, and give a synchronised effect the transport only when it asks for it.
+TEST(StrictHostProcessing, MarksSilenceAndAsksForTheTransportThatItFollows) {
+    for (const auto& [name, follows] : {std::pair{"YTremolo", true}, {"YLimiter", false}}) {
+        Effect effect(name, {}, YHostInterface::VST3);
+        YHostedVst3Plugin& vst3 = static_cast<YHostedVst3Plugin&>(*effect);
+        const auto requirements = Vst3::Query<Vst3::IProcessContextRequirements>(&vst3.GetProcessor());
+        ASSERT_TRUE(requirements) << name;
+        constexpr uint32_t kTransport =
+            Vst3::kNeedsMusicalPosition | Vst3::kNeedsTempo | Vst3::kNeedsTimeSignature | Vst3::kNeedsTransportState;
+        EXPECT_EQ(requirements->getProcessContextRequirements() & kTransport, follows ? kTransport : 0u) << name;
+    }
+    int silentOnes = 0;
+    for (const std::string& name : PluginNames()) {
+        Effect effect(name, {}, YHostInterface::VST3);
+        YHostedVst3Plugin& vst3 = static_cast<YHostedVst3Plugin&>(*effect);
+        for (const float level : {0.0f, 0.5f}) {
+            std::vector<float> left(256, level), right(256, level), outLeft(256, 1), outRight(256, 1);
+            float* inputs[] = {left.data(), right.data()};
+            float* outputs[] = {outLeft.data(), outRight.data()};
+            Vst3::BusBuffers in{2, level == 0 ? 3u : 0u, inputs}, out{2, 0, outputs};
+            Vst3::ProcessData data{.frames = 256, .inputCount = 1, .outputCount = 1, .inputs = &in, .outputs = &out};
+            for (int block = 0; block < 64; ++block)
+                ASSERT_EQ(vst3.GetProcessor().process(data), Vst3::Result::OK);
+            // A generator sounds on silence; an effect comes to rest.
+            for (int channel = 0; channel < 2; ++channel) {
+                const bool zeros =
+                    std::ranges::all_of(std::span(outputs[channel], 256), [](float s) { return s == 0; });
+                EXPECT_EQ((out.silentChannels >> channel & 1) != 0, zeros) << name << ", input at " << level;
+            }
+            silentOnes += out.silentChannels == 3;
+        }
+    }
+    EXPECT_GE(silentOnes, 18);
+}
+
 INSTANTIATE_TEST_SUITE_P(, StrictHost, testing::ValuesIn(PluginNames()), [](const auto& test) { return test.param; });
 
 } // namespace

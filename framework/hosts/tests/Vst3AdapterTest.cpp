@@ -97,6 +97,13 @@ TEST_F(Vst3Adapter, WrapsEachGestureInOneBeginAndEnd) {
     plugin.SetBypassFromEditor(true);
     EXPECT_EQ(handler.edits, "(0.0)0(1.1.1)1(32767.32767)32767");
 
+    // A preset that the editor loads: every value, and a reload of all of them.
+    handler.edits.clear();
+    plugin.BroadcastParameters();
+    EXPECT_TRUE(handler.edits.starts_with("(0.0)0(1.1)1(2.2)2")) << handler.edits;
+    EXPECT_EQ(std::ranges::count(handler.edits, '('), plugin.GetParameterCount());
+    EXPECT_EQ(handler.restarts, std::vector<int32_t>{kValuesChanged});
+
     adapter->setComponentHandler(nullptr);
 }
 

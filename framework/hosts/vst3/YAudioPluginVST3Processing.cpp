@@ -71,12 +71,18 @@ uint32_t YAudioPluginVST3Adapter::getProcessContextRequirements() {
 }
 
 void YAudioPluginVST3Adapter::MarkSilence(BusBuffers* busses, int busCount, int frames) {
+    // Far below the last bit of 24-bit audio; the effects' guard against denormal numbers leaves about 1e-15.
+    constexpr float kSilence = 1e-9f;
     for (int bus = 0; busses && bus < busCount; ++bus) {
         uint64_t silent = 0;
-        for (int channel = 0; busses[bus].channels && channel < std::min(busses[bus].channelCount, 64); ++channel)
-            if (const float* samples = busses[bus].channels[channel];
-                samples && std::all_of(samples, samples + frames, [](float sample) { return sample == 0; }))
-                silent |= uint64_t(1) << channel;
+        for (int channel = 0; busses[bus].channels && channel < std::min(busses[bus].channelCount, 64); ++channel) {
+            float* samples = busses[bus].channels[channel];
+            if (!samples || !std::all_of(samples, samples + frames, [](float s) { return std::abs(s) <= kSilence; }))
+                continue;
+            // The flag says that the channel holds zeros, which a host may take without reading it.
+            std::fill_n(samples, frames, 0.0f);
+            silent |= uint64_t(1) << channel;
+        }
         busses[bus].silentChannels = silent;
     }
 }
