@@ -83,12 +83,15 @@ TEST_F(AutoPitchEditor, ARootButtonSetsTheScaleOfTheChosenType) {
 
 TEST_F(AutoPitchEditor, AKeyClickSwitchesOneNoteThatTheHostSeesOnce) {
     YPiano& piano = panel.GetPiano();
-    const YRect keys = piano.GetInclusiveClientRect();
-    YPoint e{keys.left, keys.top + keys.Height() * 3 / 4};
-    while (e.x < keys.right && piano.KeyAt(e) != 4)
-        ++e.x;
-    ASSERT_EQ(piano.KeyAt(e), 4);
-    e = YTest::Desktop::At(piano, e);
+    const auto keyOf = [&piano](int note) {
+        const YRect keys = piano.GetInclusiveClientRect();
+        YPoint at{keys.left, keys.top + keys.Height() * 3 / 4};
+        while (at.x < keys.right && piano.KeyAt(at) != note)
+            ++at.x;
+        EXPECT_EQ(piano.KeyAt(at), note);
+        return YTest::Desktop::At(piano, at);
+    };
+    const YPoint e = keyOf(4);
     desktop.Click(e);
     EXPECT_FALSE(effect.Scale().notes[4]);
     ASSERT_EQ(host.edits, std::vector<int>{NoteIndex(4)});
@@ -99,6 +102,17 @@ TEST_F(AutoPitchEditor, AKeyClickSwitchesOneNoteThatTheHostSeesOnce) {
     panel.Update();
     desktop.Click(e);
     EXPECT_FALSE(effect.Scale().notes[4]) << "the key showed the note on again, and the click switched it off";
+
+    // Without A, a pitch a little above it is taken to A#, the nearest note left.
+    rig.Process(YTest::Audio(2, YTest::Sine(447, 0.5, 48000)));
+    panel.Update();
+    ASSERT_EQ(effect.GetTuning().nearest % YAutoPitchScale::kNoteCount, 9);
+    desktop.Click(keyOf(9));
+    EXPECT_FALSE(effect.Scale().notes[9]);
+    rig.Process(YTest::Audio(2, YTest::Sine(447, 0.5, 48000)));
+    panel.Update();
+    EXPECT_EQ(effect.GetTuning().nearest % YAutoPitchScale::kNoteCount, 10);
+    EXPECT_NE(panel.GetIndicatorMarkup().Find(u"<l3>A#</l3>"_y), -1) << panel.GetIndicatorMarkup().ToUTF8();
 }
 
 TEST_F(AutoPitchEditor, TheIndicatorShowsTheTargetAndBothDeviations) {
