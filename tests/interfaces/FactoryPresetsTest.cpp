@@ -1,9 +1,12 @@
 #include "base/files/YFile.h"
+#include "presets/YPresetFiles.h"
 #include "tests/support/Effect.h"
 #include "tests/support/SourcePath.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace YTest {
@@ -131,6 +134,55 @@ TEST_P(FactoryPresets, TheHostsTriggersStepThroughThemForANewUser) {
     pulse(previous);
     pulse(previous);
     EXPECT_TRUE(shows(*presets.back())) << "wraps round to " << presets.back()->GetAttribute("name").ToUTF8();
+}
+
+/// A user's bank, taken into a folder of their document, steps alike in both formats: one file serves a library
+/// loaded through either interface, and the stored form of each preset reads back to the same settings.
+TEST_P(FactoryPresets, ABankInAFolderOfTheUsersDocumentLoadsAlikeInBothFormats) {
+    const std::optional<YXMLItem> document = ReadFactoryPresets(GetParam());
+    if (!document)
+        GTEST_SKIP() << GetParam() << " has no factory presets";
+    // In the reverse order, so that a library that fell back on its factory presets would step elsewhere.
+    std::vector<YXMLItem*> presets = document->GetSubItems("preset");
+    std::ranges::reverse(presets);
+    YXMLItem shared("Directory");
+    for (const YXMLItem* preset : presets)
+        shared.AddSubItem(std::make_unique<YXMLItem>(*preset));
+    const YString documentPath = YPresetFiles::GetPath(YString(GetParam()) + "presets.xml");
+    const TemporaryFolder banks;
+    const YString bankPath = banks.Path("shared." + std::string(YPresetFiles::kBankExtension));
+    YPresetFiles::ExportDirectory(shared, bankPath);
+    YXMLItem user("presets");
+    YXMLItem& folder = user.AddSubItem(std::make_unique<YXMLItem>("Directory"));
+    folder.SetAttribute("Name", "Imported");
+    YPresetFiles::ImportDirectory(folder, YPresetFiles::ReadBank(bankPath));
+    YPresetFiles::Write(user, documentPath);
+
+    Effect vst2(GetParam(), {}, YHostInterface::VST2), vst3(GetParam(), {}, YHostInterface::VST3);
+    const YChannels quiet(2, Signal(512));
+    const auto parameters = [](const YXMLItem& state) {
+        std::vector<std::pair<YString, YString>> values;
+        for (const YAttribute& attribute : state.GetAttributes())
+            if (attribute.name.StartsWith("parameter"))
+                values.emplace_back(attribute.name, attribute.value);
+        return values;
+    };
+    for (size_t step = 1; step <= presets.size(); ++step) {
+        for (Effect* effect : {&vst2, &vst3}) {
+            const int next = (*effect)->FindParameter("Preset trigger - next");
+            (*effect)->SetParameter(next, 1);
+            effect->Render(quiet);
+            (*effect)->SetParameter(next, 0);
+            effect->Render(quiet);
+        }
+        const YXMLItem& expected = *presets[step % presets.size()];
+        SCOPED_TRACE(expected.GetAttribute("name").ToUTF8());
+        const YXMLItem state = vst2.GetState();
+        for (const auto& [name, value] : parameters(expected))
+            EXPECT_EQ(state.GetAttribute(name), value) << name.ToUTF8();
+        EXPECT_EQ(parameters(vst3.GetState()), parameters(state));
+    }
+    YFile::Delete(documentPath);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlugin, FactoryPresets, testing::ValuesIn(PluginNames()),
