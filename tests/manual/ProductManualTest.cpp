@@ -3,6 +3,7 @@
 
 #include "base/files/YFile.h"
 #include "base/files/YPath.h"
+#include "editors/frame/YSettingsWindow.h"
 #include "editors/frame/tests/support/FrameFixture.h"
 #include "gui/dialogs/help/YDocumentationText.h"
 #include "gui/dialogs/help/YDocumentationWriter.h"
@@ -26,6 +27,14 @@ protected:
         const YBytes bytes = YFile::Load(path);
         return YString::FromUTF8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     }
+    static void CheckWithHTMLParser([[maybe_unused]] const YString& path, [[maybe_unused]] bool dialog = false) {
+#if defined(TAVOLIN_MANUAL_CHECKER) && !defined(_WIN32)
+        const std::string command =
+            "python3 '" TAVOLIN_MANUAL_CHECKER "' " + std::string(dialog ? "--dialog '" : "'") + path.ToUTF8() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+#endif
+    }
+
     /// Each listed control of the window, as the writer meets them, by the name that its first picture gets; a name
     /// that two controls share maps to none.
     static void CollectPictureNames(const YControl& control, std::map<YString, const YControl*>& names) {
@@ -99,10 +108,20 @@ TEST_F(ProductManual, IsWrittenIntoTheDataFolderWithAPictureAndATextForEachContr
     // Its opening holds a character beyond ASCII.
     EXPECT_GE(page.Find(LoadDocumentation("DBEGIN")), 0);
 
-#if defined(TAVOLIN_MANUAL_CHECKER) && !defined(_WIN32)
-    const std::string command = "python3 '" TAVOLIN_MANUAL_CHECKER "' '" + path.ToUTF8() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-#endif
+    CheckWithHTMLParser(path);
+}
+
+TEST_F(ProductManual, OfTheSettingsWindowIsADialogsManual) {
+    Frame().ShowSettingsWindow();
+    YControl& settings = *Frame().GetSettingsWindow();
+    const YString path = WriteDocumentationIntoDataFolder(settings);
+    EXPECT_TRUE(path.EndsWith(settings.GetID() + "_documentation.htm"));
+    const YString page = Read(path);
+    // A dialog's manual leaves the kinds of control to the editor's.
+    EXPECT_LT(page.Find("Control specification"), 0);
+    EXPECT_GE(page.Find("<h1>"), 0);
+    CheckWithHTMLParser(path, true);
+    Frame().GetSettingsWindow()->CloseWindow();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks a manual page that an editor wrote: it parses, is UTF-8 and says so, each picture it links is a PNG file
-beside it, and no section is empty. Usage: check_manual.py PAGE [TEXT...], where each TEXT must appear in the page."""
+beside it, and no section is empty. Usage: check_manual.py [--dialog] PAGE [TEXT...], where each TEXT must appear in
+the page. Only the manual of an editor must describe a control: a dialog's may consist of its picture."""
 
 import html.parser
 import os
@@ -75,7 +76,9 @@ def check_png(path):
 
 
 def main():
-    path, texts = sys.argv[1], sys.argv[2:]
+    arguments = sys.argv[1:]
+    dialog = arguments[:1] == ["--dialog"]
+    path, texts = arguments[dialog], arguments[dialog + 1:]
     errors = []
     data = open(path, "rb").read()
     try:
@@ -107,7 +110,7 @@ def main():
     for wanted in texts:
         if wanted not in text:
             errors.append(f"the page lacks {wanted!r}")
-    if not any(paragraphs for _, _, paragraphs in page.sections):
+    if not dialog and not any(paragraphs for _, _, paragraphs in page.sections):
         errors.append("no control is described")
     for error in errors:
         print(f"{path}: {error}")
