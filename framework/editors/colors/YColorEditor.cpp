@@ -56,6 +56,7 @@ YColorEditor::YColorEditor(YControl* parent, const YString& id, YValueCell<YColo
                                  "has copied.");
     paste.itemEvent.Add(this, [this] { PasteColor(); });
 
+    CreateRandomButton(*this, presets_);
     // In the preset lists a colour is a swatch of itself.
     CreatePresetBar(*this, presets_, {.rows = [this](const YXMLItem& preset, YContent& content) {
         const YXMLItem data = YPresetTree::CopyPresetData(preset);

@@ -54,6 +54,7 @@ YStepSequencerEditor::YStepSequencerEditor(YControl* owner, const YString& id, c
 
     const YDialogFooter footer = AddOkCancelButtons(*this);
     footer.cancel->clickEvent.Add(this, [this] { OnCancel(); });
+    CreateRandomButton(*this, presets_);
     CreatePresetBar(*this, presets_);
 
     auto& countRow = AddLayout<YLayoutTop>().Create<YContainer>("CountRow");

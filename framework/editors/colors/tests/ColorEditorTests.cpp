@@ -8,6 +8,7 @@
 #include "gui/toolkit/values/YTracker.h"
 #include "gui/windowing/YClipboard.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -95,6 +96,17 @@ TEST_F(ColorEditors, AColorPresetOfOneEditorLoadsInAnother) {
     ASSERT_TRUE(target.GetPresetManager().LoadPresetAt(0));
     EXPECT_EQ(target.GetColor(), YColor::FromRGB(200, 100, 50, 25));
     EXPECT_EQ(target.Find<YEdit>("hex")->GetText(), "C8643219");
+}
+
+TEST_F(ColorEditors, ARandomButtonStandsBeforeThePresetsBar) {
+    auto& editor = Add<YColorEditor>("editor");
+    std::vector<YString> names;
+    for (const auto& button : editor.GetOwnedObjects())
+        names.push_back(button->name);
+    const auto random = std::ranges::find(names, "Random");
+    ASSERT_NE(random, names.end());
+    EXPECT_EQ(std::vector(random, names.end()),
+              (std::vector<YString>{"Random", "presetbutton", "presetprevious", "presetnext"}));
 }
 
 TEST_F(ColorEditors, ASelectButtonPreviewsAndRestoresOnCancel) {

@@ -17,6 +17,7 @@
 #include "gui/toolkit/values/YControlValue.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -50,6 +51,21 @@ TEST_F(StepSequencers, APresetIsCheckedAgainstTheStepsAndTheCurves) {
     EXPECT_TRUE(stored.HasAttribute("Item31")) << "all 32 values";
     EXPECT_TRUE(stored.HasAttribute("Types3"));
     EXPECT_FALSE(stored.HasAttribute("Types0")) << "only the curves that are not flat";
+}
+
+TEST_F(StepSequencers, PutARandomButtonBeforeThePresetsBar) {
+    YSignalGenerator& generator = Variable(YSignalGenerator());
+    YStepSequencerEditor steps(&window, "StepSequencerEditor", "Step sequencer", generator.steps.count,
+                               std::span(generator.steps.values), &generator);
+    std::vector<YString> names;
+    for (const auto& button : steps.GetOwnedObjects())
+        names.push_back(button->name);
+    const auto random = std::ranges::find(names, "Random");
+    ASSERT_NE(random, names.end());
+    EXPECT_EQ(std::vector(random, random + std::min<std::ptrdiff_t>(4, names.end() - random)),
+              (std::vector<YString>{"Random", "presetbutton", "presetprevious", "presetnext"}));
+    EXPECT_TRUE(steps.GetOwnedObjects()[size_t(random - names.begin())]->separated)
+        << "the Random button ends a group of its own";
 }
 
 TEST_F(StepSequencers, CancelRestoresEveryStepAndARightClickSetsTheBase) {
