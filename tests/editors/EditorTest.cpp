@@ -3,6 +3,7 @@
 #include "gui/windowing/YSystemEvent.h"
 #include "gui/windowing/tests/support/NativeDesktop.h"
 #include "tests/editors/HostProcess.h"
+#include "tests/editors/HostedEditor.h"
 #include "tests/support/Effect.h"
 #include "tests/support/Emulation.h"
 #include "tools/yhost/YHostWindow.h"
@@ -15,34 +16,12 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace User = YTest::NativeUser;
+using YTest::Compare;
+using YTest::IdleFor;
+using YTest::IdleUntil;
 
 /// Its first parameters are knobs that the sound follows.
 constexpr char kSubject[] = "YLimiter";
-
-bool IdleUntil(YHostedPlugin& plugin, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    for (; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(2ms)) {
-        plugin.IdleEditor();
-        if (condition())
-            return true;
-    }
-    return false;
-}
-
-void IdleFor(YHostedPlugin& plugin, std::chrono::milliseconds time) {
-    IdleUntil(plugin,
-              [end = std::chrono::steady_clock::now() + time] { return std::chrono::steady_clock::now() > end; });
-}
-
-/// The rectangle around all that differs.
-YRect Compare(const YBitmap& first, const YBitmap& second) {
-    YRect changed;
-    for (int y = 0; y < first.GetHeight(); ++y)
-        for (int x = 0; x < first.GetWidth(); ++x)
-            if (first.GetRow(y)[x] != second.GetRow(y)[x])
-                changed = YRect::Union(changed, YRect::FromSize({x, y}, {1, 1}));
-    return changed;
-}
 
 /// Opens the editor, and waits until it has covered the far corner of the host's black window.
 YHostWindow& OpenPainted(YHostedPlugin& plugin) {

@@ -3,6 +3,7 @@
 
 #include "gui/windowing/YSystemEvent.h"
 #include "gui/windowing/tests/support/NativeDesktop.h"
+#include "tests/editors/HostedEditor.h"
 #include "tests/support/PluginFiles.h"
 #include "tools/yhost/YHostWindow.h"
 
@@ -14,33 +15,11 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace User = YTest::NativeUser;
+using YTest::Compare;
+using YTest::IdleFor;
+using YTest::IdleUntil;
 
-constexpr char kSubject[] = "YLimiter";
-
-bool IdleUntil(YHostedPlugin& plugin, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    for (; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(2ms)) {
-        plugin.IdleEditor();
-        if (condition())
-            return true;
-    }
-    return false;
-}
-
-void IdleFor(YHostedPlugin& plugin, std::chrono::milliseconds time) {
-    IdleUntil(plugin,
-              [end = std::chrono::steady_clock::now() + time] { return std::chrono::steady_clock::now() > end; });
-}
-
-/// The rectangle around all that differs.
-YRect Compare(const YBitmap& first, const YBitmap& second) {
-    YRect changed;
-    for (int y = 0; y < first.GetHeight(); ++y)
-        for (int x = 0; x < first.GetWidth(); ++x)
-            if (first.GetRow(y)[x] != second.GetRow(y)[x])
-                changed = YRect::Union(changed, YRect::FromSize({x, y}, {1, 1}));
-    return changed;
-}
+constexpr char kClipboardSubject[] = "YLimiter";
 
 /// The last two buttons of the bottom bar, paste and copy, in screen coordinates. The pointer goes from the logo to the
 /// left along the bar and presses at each step: a button that it holds shows itself pressed, and lets go without a
@@ -81,7 +60,7 @@ void ClickAt(YHostedPlugin& plugin, YPoint point) {
 class FrameClipboard : public testing::TestWithParam<YHostInterface> {
 protected:
     std::unique_ptr<YHostedPlugin> Load() const {
-        return YHostedPlugin::Load(YTest::PluginPath(kSubject, GetParam()), GetParam());
+        return YHostedPlugin::Load(YTest::PluginPath(kClipboardSubject, GetParam()), GetParam());
     }
     /// Opens the editor, and finds its paste and copy buttons.
     static std::vector<YRect> Open(YHostedPlugin& plugin) {

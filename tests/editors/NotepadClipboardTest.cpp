@@ -3,6 +3,7 @@
 #include "base/streams/YZLibStream.h"
 #include "gui/windowing/YSystemEvent.h"
 #include "gui/windowing/tests/support/NativeDesktop.h"
+#include "tests/editors/HostedEditor.h"
 #include "tests/support/PluginFiles.h"
 #include "tools/yhost/YHostWindow.h"
 
@@ -14,16 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace User = YTest::NativeUser;
-
-bool IdleNotepadUntil(YHostedPlugin& plugin, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    for (; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(2ms)) {
-        plugin.IdleEditor();
-        if (condition())
-            return true;
-    }
-    return false;
-}
+using YTest::Compare;
+using YTest::IdleFor;
+using YTest::IdleUntil;
 
 /// The state's document, as text.
 std::string StateText(YHostedPlugin& plugin) {
@@ -40,7 +34,7 @@ protected:
             User::PressKey(key, modifiers);
             plugin->IdleEditor();
         }
-        return IdleNotepadUntil(*plugin, [&] { return StateText(*plugin).find(expected) != std::string::npos; });
+        return IdleUntil(*plugin, [&] { return StateText(*plugin).find(expected) != std::string::npos; });
     }
 
 #ifndef _WIN32
@@ -51,7 +45,7 @@ protected:
 
 TEST_P(NotepadClipboard, SelectsAllCopiesCutsAndPastesWithTheSystemsClipboard) {
     const YHostWindow& window = plugin->OpenEditor();
-    ASSERT_TRUE(IdleNotepadUntil(*plugin, [&] { return window.Screenshot().GetPixel({100, 4}) != YColors::Black; }));
+    ASSERT_TRUE(IdleUntil(*plugin, [&] { return window.Screenshot().GetPixel({100, 4}) != YColors::Black; }));
     // The field lies under the caption and the font's row.
     const YRect rect = window.GetRect();
     User::MoveMouse({rect.left + rect.Width() / 2, rect.top + 110});
@@ -60,7 +54,7 @@ TEST_P(NotepadClipboard, SelectsAllCopiesCutsAndPastesWithTheSystemsClipboard) {
 
     // Until the field has the focus, which a Windows host gives it a little later, keys go elsewhere.
     const auto clicked = std::chrono::steady_clock::now();
-    IdleNotepadUntil(*plugin, [&] { return std::chrono::steady_clock::now() - clicked > 300ms; });
+    IdleUntil(*plugin, [&] { return std::chrono::steady_clock::now() - clicked > 300ms; });
     ASSERT_TRUE(Press({'B', 'A', 'S', 'S'}, 0, "Text=\"bass\""));
     const uint8_t ctrl = YButtons::Ctrl;
     ASSERT_TRUE(Press({'A', 'C', 'V', 'V'}, ctrl, "Text=\"bassbass\""));
