@@ -21,6 +21,7 @@ public:
     YMeterBallistics samplePeak, truePeak;
 
 private:
+    /// Of the whole filter, at most.
     static constexpr int kTaps = 513, kLongestPhase = kTaps / 2 + 1, kChunkLength = 256;
 
     /// The samples that the filter still needs, followed by room for a chunk.

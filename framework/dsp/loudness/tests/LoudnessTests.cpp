@@ -1,5 +1,6 @@
 #include "dsp/loudness/YAudioLoudnessRangeComputer.h"
 #include "dsp/loudness/YLoudnessMeter.h"
+#include "dsp/loudness/YTruePeakMeter.h"
 #include "dsp/tests/support/TestSignals.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -119,6 +120,39 @@ TEST(LoudnessRange, MeetsTheCasesOfTech3342) {
 
     measure({{-400, 4}});
     EXPECT_EQ(computer.GetHighPower(), 0);
+}
+
+// The interpolated peak of a sine is the largest of its values at the four times finer points, which the signal's
+// own formula gives: the filter must pass the whole band to 20 kHz without ripple or images that show.
+TEST(TruePeakMeter, ReadsSinesAcrossTheBandAsTheirFormulaDoes) {
+    constexpr double kMeterRate = 48000, kPi = std::numbers::pi;
+    YTruePeakMeter meter;
+    meter.Prepare(kMeterRate);
+    ASSERT_EQ(meter.GetFactor(), 4);
+    for (const double frequency : {997.0, 5000.0, 12000.0, 15013.0, 18000.0, 20000.0})
+        for (const double phase : {0.0, 0.3, kPi / 4, 1.1}) {
+            std::vector<float> sine(9600);
+            double expected = 0;
+            for (int i = 0; i < int(sine.size()); ++i)
+                sine[size_t(i)] = float(std::sin(2 * kPi * frequency * i / kMeterRate + phase));
+            for (int i = 4 * 4800; i < 4 * 9000; ++i)
+                expected = std::max(expected, std::abs(std::sin(2 * kPi * frequency * i / (4 * kMeterRate) + phase)));
+            // The abrupt start overshoots.
+            meter.ProcessBlock(0, sine.data(), 4800);
+            meter.truePeak.Reset();
+            meter.ProcessBlock(0, sine.data() + 4800, 4800);
+            EXPECT_NEAR(20 * std::log10(meter.truePeak.GetMaximum(0) / expected), 0, 0.1) << frequency << " " << phase;
+        }
+
+    // A sine at a quarter of the rate whose samples are full scale crests at +3 dB between them.
+    std::vector<float> quarter(4800);
+    for (int i = 0; i < int(quarter.size()); ++i)
+        quarter[size_t(i)] = float(std::sqrt(2.0) * std::sin(kPi / 2 * i + kPi / 4));
+    meter.ProcessBlock(1, quarter.data(), 2400);
+    meter.truePeak.Reset();
+    meter.ProcessBlock(1, quarter.data() + 2400, 2400);
+    EXPECT_NEAR(20 * std::log10(meter.samplePeak.GetMaximum(1)), 0, 1e-3);
+    EXPECT_NEAR(20 * std::log10(meter.truePeak.GetMaximum(1)), 3.01, 0.1);
 }
 
 TEST(LoudnessMeter, RecoversFromASampleThatIsNotANumber) {
