@@ -527,7 +527,8 @@ void YAnalyzerSettingsWindow::AddPrefilteringPage(YControl& page) {
     Settings& s = settings_.settings;
     auto& depth = page.AddLayout<YLayoutTop>().Create<YPanel>("DepthRow");
     depth.SetCaption(TranslateString("Prefiltering curve"), YCaptionType::Small);
-    CreatePresetBar(depth, *prefilteringPresets_);
+    // A quick choice among the curves, as from a menu.
+    CreatePresetBar(depth, *prefilteringPresets_, {.menuMode = true});
     depth.AddLayout<YLayoutGrid>(2);
     Bind(AddTracker(depth, "Depth", "Depth", Percent(&s.prefilteringDepth, 1, 1),
                     "<name>Depth</name> controls the amount of prefiltering. 100% makes the analyzer follow the "

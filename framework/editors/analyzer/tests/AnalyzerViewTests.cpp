@@ -6,11 +6,15 @@
 #include "editors/analyzer/YAnalyzerView.h"
 #include "editors/envelope/YEnvelopeGraph.h"
 #include "editors/graphs/YGraphEditor.h"
+#include "editors/presets/YPresetWindow.h"
+#include "gui/controls/YCaptionBar.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/graphics/YDrawerToYBitmap.h"
 #include "gui/toolkit/buttons/YButton.h"
 #include "gui/toolkit/buttons/YCheckBox.h"
+#include "gui/toolkit/containers/YTabSet.h"
+#include "gui/toolkit/menus/YMenu.h"
 #include "gui/toolkit/tests/support/ControlRig.h"
 #include "gui/toolkit/values/YTracker.h"
 #include "gui/windowing/YClipboard.h"
@@ -279,6 +283,36 @@ TEST_P(AnalyzerView, ThePrefilteringComesWithTheEarsWeighting) {
     Feed(100, 0.5, 0.5);
     // 19.1 dB less at 100 Hz.
     EXPECT_NEAR(Peak().second, before - 19.1, 1);
+}
+
+TEST_P(AnalyzerView, ThePrefilteringPresetsButtonOffersTheCurvesInAMenu) {
+    YAnalyzerSettingsWindow settings(&this->window, view->GetSettings(), {.full = true});
+    Open(settings);
+    settings.Find<YTabSet>("Header")->SetSelected(1, true);
+    YEventProcessor::GetGlobal().ProcessEvents();
+    settings.UpdateWindowNow();
+    auto* row = settings.Find<YPanel>("DepthRow");
+    ASSERT_TRUE(row);
+    YCaptionBar* bar = YCaptionBar::Find(*row);
+    ASSERT_TRUE(bar);
+    YControl* button = nullptr;
+    for (const auto& record : row->GetOwnedObjects())
+        if (record->name == "presetbutton")
+            button = bar->GetSpecialCaptionButton(*record);
+    ASSERT_TRUE(button);
+    std::vector<YString> rows;
+    Queue([&] {
+        if (auto* menu = dynamic_cast<YMenu*>(settings.FindTopOwnedWindow()))
+            for (int i = 0; i < menu->GetItemCount(); ++i)
+                rows.push_back(menu->GetItem(i).GetText());
+        PressKey(YKey::Escape);
+    });
+    Click(*button);
+    for (int round = 0; round < 2; ++round)
+        YEventProcessor::GetGlobal().ProcessEvents();
+    // The two curves, then Add, Edit and Close; and no preset window.
+    EXPECT_EQ(rows.size(), 5u);
+    EXPECT_EQ(dynamic_cast<YPresetWindow*>(settings.FindTopOwnedWindow()), nullptr);
 }
 
 TEST_P(AnalyzerView, TheColorMapPreviewShowsDotsThroughWhatIsTransparent) {
