@@ -17,6 +17,7 @@
 #include "tools/yhost/YVst3HostObjects.h"
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -166,15 +167,22 @@ TEST_F(OscillatorShape, CancelInItsToolWindowsGoesBackToTheSoundAndTheStateAtOpe
     desktop.Advance(20);
     ASSERT_GT(generator.envelopeDepth, 0);
     ASSERT_GT(generator.steps.depth, 0);
-    Listen();
-    const std::vector<float> table(generator.GetWaveTable().GetSamples().begin(),
-                                   generator.GetWaveTable().GetSamples().end());
-    const std::vector<uint8_t> state = plugin.GetChunk();
+    // The audio thread takes a table that the generator's worker builds when it is done, which may take a while
+    // in a slow build: the table counts as played once it has stayed the same over some time.
     const auto playedTable = [&] {
-        Listen();
-        const auto samples = generator.GetWaveTable().GetSamples();
-        return std::vector<float>(samples.begin(), samples.end());
+        std::vector<float> played;
+        for (int unchanged = 0, round = 0; unchanged < 10 && round < 500; ++round) {
+            Listen();
+            const auto samples = generator.GetWaveTable().GetSamples();
+            const std::vector<float> now(samples.begin(), samples.end());
+            unchanged = now == played ? unchanged + 1 : 0;
+            played = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return played;
     };
+    const std::vector<float> table = playedTable();
+    const std::vector<uint8_t> state = plugin.GetChunk();
 
     // The custom shape: a new point in the modal envelope editor is heard at once; Cancel takes it back.
     desktop.Queue([&] {
