@@ -102,6 +102,7 @@ void YActivePresetsView::UpdatePages() {
         captionEditButton_->SetSwitched(edit_);
     pages_->ShowPage(edit_ ? static_cast<YControl*>(editorPage_) : this);
     GetRoot().UpdateCaptionBar();
+    pagesEvent.Call();
     GetRoot().UpdateLayout();
 }
 

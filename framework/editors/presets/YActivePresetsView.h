@@ -18,6 +18,8 @@ public:
 
     /// Shows the view, or the full editor while the plug-in's parameters are being edited.
     void UpdatePages();
+    /// Called when `UpdatePages` has shown one of the two, for what the view shows of the edited settings.
+    YEvent<> pagesEvent;
     YContainer& GetEditorPage() const { return *editorPage_; }
     YSelector& GetSelector() const { return *selector_; }
     YButton& GetEditButton() const { return *editButton_; }
