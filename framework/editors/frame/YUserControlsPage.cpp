@@ -1,12 +1,18 @@
 #include "editors/frame/YUserControlsPage.h"
 
 #include "base/YException.h"
+#include "base/streams/YMemoryStream.h"
+#include "base/streams/YStdFileStream.h"
+#include "base/text/YFormatter.h"
+#include "base/text/YTranslation.h"
 #include "base/threads/YLock.h"
 #include "editors/parameters/YParameterValue.h"
 #include "editors/parameters/YRecordGestures.h"
 #include "gui/controls/content/YColorBox.h"
 #include "gui/controls/content/YStatic.h"
 #include "gui/controls/layouts/YLayoutSide.h"
+#include "gui/dialogs/files/YFileDialog.h"
+#include "gui/dialogs/messages/YMessageDialog.h"
 #include "gui/graphics/YBitmap.h"
 #include "gui/toolkit/buttons/YButton.h"
 #include "gui/toolkit/containers/YSpacer.h"
@@ -43,8 +49,24 @@ YUserControlsPage::YUserControlsPage(YControl* parent, const YString& id,
     auto& image = Create<YColorBox>("UserImagePanel");
     image.ownColor = YColor::FromRGB(0, 0, 0);
     imagePanel_ = &image;
-    imagePanel_->SetClientLayoutControl(&imagePanel_->Create<YStatic>("UserImage", YString()));
+    auto& picture = imagePanel_->Create<YStatic>("UserImage", YString());
+    picture.layoutRatio = {1, 1};
+    imagePanel_->SetClientLayoutControl(&picture);
     AddLayout<YLayoutTop>().AddControl(image);
+    if (dynamic_cast<YTavolinAudioEffectPlugin*>(&plugin_)) {
+        auto& bar = AddLayout<YLayoutBottom>().Create<YContainer>("UserImageBar");
+        // The strips stack from the right edge: the picture's button is the outer one.
+        auto& choose = bar.AddLayout<YLayoutRight>().Create<YButton>("ChooseUserImage", TranslateString("Picture..."));
+        choose.SetHelp(TranslateString("Shows a PNG picture of your choice above the user controls. The picture is "
+                                       "stored with the plug-in's state."));
+        bar.AddLayout<YLayoutRight>().Create<YSpacer>("spacer", YSize{kGroupSpacing, kGroupSpacing});
+        auto& remove =
+            bar.AddLayout<YLayoutRight>().Create<YButton>("RemoveUserImage", TranslateString("Remove picture"));
+        remove.SetHelp(TranslateString("Removes the picture from the user controls."));
+        remove.clickEvent.Add(this, &YUserControlsPage::RemoveUserImage);
+        removeImageButton_ = &remove;
+        choose.clickEvent.Add(this, &YUserControlsPage::ChooseUserImage);
+    }
     panel_ = &Create<YContainer>("UserControlsPanel");
     SetClientLayoutControl(panel_);
     UpdateUserControls();
@@ -65,6 +87,8 @@ void YUserControlsPage::UpdateUserControls() {
         });
     const bool hasImage = image.GetWidth() > 0 && image.GetHeight() > 0;
     imagePanel_->SetVisible(hasImage);
+    if (removeImageButton_)
+        removeImageButton_->SetVisible(hasImage);
     if (hasImage) {
         imagePanel_->Find<YStatic>("UserImage")
             ->SetContent(YContent::FromImage(std::make_shared<const YBitmap>(std::move(image))));
@@ -83,7 +107,8 @@ void YUserControlsPage::UpdateUserControls() {
     panel_->DeleteChildren();
     if (shown.empty()) {
         panel_->SetClientLayoutControl(&panel_->Create<YStatic>("NoEditor", YContent::FromMarkup(kNoEditor)));
-        return UpdateLayout();
+        // New controls are measured anew with the whole window.
+        return ResetMinimalSize();
     }
 
     YLayout& column = panel_->AddLayout<YLayoutVertical>();
@@ -138,7 +163,44 @@ void YUserControlsPage::UpdateUserControls() {
             table_[size_t(index)] = &knob;
         }
     }
-    UpdateLayout();
+    ResetMinimalSize();
+}
+
+void YUserControlsPage::ChooseUserImage() {
+    YFileDialog dialog(this, "UserImageDialog", YFileDialog::Mode::Open, TranslateString("Choose picture"),
+                       {YFileFilter(TranslateString("PNG images"), {"png"})});
+    if (dialog.ShowModal(this) != YModalValue::Ok)
+        return;
+    try {
+        LoadUserImage(dialog.GetFilePath());
+    } catch (const YException& error) {
+        ShowErrorMessage(
+            FormatTranslated("The picture \"{0}\" cannot be used: {1}", dialog.GetFilePath(), error.GetText()), this);
+    }
+}
+
+void YUserControlsPage::LoadUserImage(const YString& path) {
+    auto& shell = dynamic_cast<YTavolinAudioEffectPlugin&>(plugin_);
+    YStdFileStream file(path);
+    const int64_t size = file.GetSize();
+    if (size <= 0 || uint64_t(size) > YTavolinAudioEffectPlugin::kMaxUserImageSize)
+        throw YException(TranslateString("The picture is empty or too large."), YErrorCode::BadArgument);
+    std::vector<uint8_t> png(size_t(size), 0);
+    if (file.Read(png.data(), int(size)) != int(size))
+        throw YException(TranslateString("The file cannot be read."), YErrorCode::BadArgument);
+    // Decoded once here, so that the state never keeps what no editor could show.
+    YBitmap image;
+    YMemoryStream stream{YByteSpan(png)};
+    image.LoadPNG(stream);
+    if (image.GetWidth() <= 0 || image.GetHeight() <= 0)
+        throw YException(TranslateString("The file holds no PNG image."), YErrorCode::BadArgument);
+    shell.SetUserImage(std::move(png));
+    UpdateUserControls();
+}
+
+void YUserControlsPage::RemoveUserImage() {
+    dynamic_cast<YTavolinAudioEffectPlugin&>(plugin_).SetUserImage({});
+    UpdateUserControls();
 }
 
 void YUserControlsPage::OnKnob(int index) {

@@ -23,6 +23,13 @@ public:
     /// The knob of multiparameter n, or its button at n + 4; null where it has none.
     YControl* GetUserControl(int entry) const { return table_[size_t(entry)]; }
 
+    /// Asks for a PNG file and shows it as the picture, or tells the user why it cannot.
+    void ChooseUserImage();
+    /// Takes the file as the picture, after checking that it is a PNG image of bounded size. Throws `YException`
+    /// otherwise, and keeps the picture that there was.
+    void LoadUserImage(const YString& path);
+    void RemoveUserImage();
+
 private:
     void OnKnob(int index);
     void OnSwitch(int index);
@@ -32,4 +39,6 @@ private:
     std::array<bool, kCount> switched_{};
     YControl* imagePanel_;
     YControl* panel_;
+    /// Only where the plug-in keeps a picture.
+    YControl* removeImageButton_ = nullptr;
 };

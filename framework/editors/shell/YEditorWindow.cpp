@@ -3,6 +3,7 @@
 #include "base/YException.h"
 #include "base/module/YConfiguration.h"
 #include "editors/frame/YEditorFrame.h"
+#include "editors/frame/YUserControlsPage.h"
 #include "editors/midi/YControllerEditor.h"
 #include "editors/modulators/YModulatorPanel.h"
 #include "editors/multiparameters/YMultiParameterPanel.h"
@@ -77,6 +78,8 @@ void YEditorWindow::CreateEditorContents() {
     frame_->Build();
     // With active presets, the editor is a page beside their simple face.
     YContainer* page = CreateActivePresetsView(*this, plugin_);
+    if (page)
+        CreateUserControls();
     YControl& holder = page ? static_cast<YControl&>(*page) : *this;
     auto& client = holder.Create<YContainer>("PluginParametersContainer");
     holder.SetClientLayoutControl(&client);
@@ -89,6 +92,20 @@ void YEditorWindow::CreateEditorContents() {
         contents(*this, client);
     else
         client.SetClientLayoutControl(&CreateParameterPanel(client));
+}
+
+void YEditorWindow::CreateUserControls() {
+    auto* view = Find<YActivePresetsView>("ActivePresets");
+    YContainer* area = view ? view->Find<YContainer>("Editors") : nullptr;
+    if (!area)
+        return;
+    userControls_ = &area->Create<YUserControlsPage>("UserControls", plugin_);
+    area->SetClientLayoutControl(userControls_);
+    // The multiparameters are edited in the full editor: the page follows them when the user leaves it.
+    view->pagesEvent.Add(this, [this] {
+        if (userControls_ && !plugin_.activePreset.edit)
+            userControls_->UpdateUserControls();
+    });
 }
 
 YPluginParameters& YEditorWindow::CreateParameterPanel(YContainer& parent) {
@@ -199,6 +216,8 @@ void YEditorWindow::RefreshParameter(int recordIndex) {
 
 void YEditorWindow::ActualiseAfterLoading() {
     frame_->Refresh();
+    if (userControls_)
+        userControls_->UpdateUserControls();
     loadedEvent.Call();
     UpdateLayout();
 }

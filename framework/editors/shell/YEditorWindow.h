@@ -10,6 +10,7 @@ class YControllerEditor;
 class YModulatorPanel;
 class YMultiParameterPanel;
 class YEditorFrame;
+class YUserControlsPage;
 class YPluginParameters;
 class YTavolinAudioEffectPlugin;
 enum class YEditorMode;
@@ -49,6 +50,8 @@ public:
     YMultiParameterPanel* GetMultiParameterPanel() const { return multiParameters_; }
     /// Null in a plug-in without modulators.
     YModulatorPanel* GetModulatorPanel() const { return modulators_; }
+    /// What the editor shows outside the edit mode of its active presets; null in a plug-in without them.
+    YUserControlsPage* GetUserControlsPage() const { return userControls_; }
 
     /// Takes the size if the host agrees.
     bool ResizeEditor(YSize size);
@@ -59,6 +62,7 @@ public:
 
 private:
     void CreateEditorContents();
+    void CreateUserControls();
     void ClearEditorControls();
     void ApplyEditorSize();
     bool AskHostForSize(YSize size);
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<YControllerEditor> controllerEditor_;
     YControlRef<YMultiParameterPanel> multiParameters_;
     YControlRef<YModulatorPanel> modulators_;
+    YControlRef<YUserControlsPage> userControls_;
     /// The user has closed it; it goes at the next tick, outside its own handlers.
     bool controllerEditorClosed_ = false;
     YEditorMode editorMode_;
