@@ -15,6 +15,7 @@
 #include "gui/controls/layouts/YLayoutOccupyBorder.h"
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/controls/layouts/YLayoutSwitch.h"
+#include "gui/graphics/YDrawerToYBitmap.h"
 #include "gui/toolkit/buttons/YButton.h"
 #include "gui/toolkit/buttons/YCheckBox.h"
 #include "gui/toolkit/buttons/YDialogFooter.h"
@@ -98,6 +99,19 @@ YAnalyzerSettingsWindow::YAnalyzerSettingsWindow(YControl* owner, YAnalyzerSetti
                                                      Invalidate();
                                                      UpdateControlStates();
                                                  }));
+    colorMapPresets_ = std::make_unique<YPresetManager>(
+        u"YValueToColor5"_y, YPresetOwner::Of(
+                                 [this](YXMLItem& preset) {
+                                     YStoreContext context = YStoreContext::Storing(preset);
+                                     StoreColorSet(context, settings_.settings.sonogramColors);
+                                 },
+                                 [this](const YXMLItem& preset) {
+                                     YStoreContext context = YStoreContext::Loading(preset);
+                                     StoreColorSet(context, settings_.settings.sonogramColors);
+                                     TakeColors();
+                                     Changed(Effect::Display);
+                                     Invalidate();
+                                 }));
     prefilteringPresets_ = std::make_unique<YPresetManager>(
         u"YSpectralAnalyzerPrefilter"_y, YPresetOwner::Of(
                                              [this](YXMLItem& preset) {
@@ -504,6 +518,19 @@ void YAnalyzerSettingsWindow::AddSonogramPanel(YControl& page) {
     Settings& s = settings_.settings;
     auto& panel = page.AddLayout<YLayoutTop>().Create<YPanel>("Sonogram");
     panel.SetCaption(TranslateString("Sonogram settings"), YCaptionType::Small);
+    // A colour map is listed as a strip of its gradient.
+    CreatePresetBar(panel, *colorMapPresets_,
+                    {.menuMode = true, .rows = [this](const YXMLItem& preset, YContent& content) {
+                         std::array<std::uint32_t, 5> colors = settings_.settings.sonogramColors;
+                         YXMLItem data = YPresetTree::CopyPresetData(preset);
+                         YStoreContext context = YStoreContext::Loading(data);
+                         StoreColorSet(context, colors);
+                         auto strip = std::make_shared<YBitmap>(YSize{ScaleX(200), ScaleY(24)});
+                         YDrawerToYBitmap drawer(*strip);
+                         DrawColorMapPreview(drawer, &colors, strip->GetRect(), strip->GetRect());
+                         content = YContent::FromImage(strip);
+                         return true;
+                     }});
     auto& colors = panel.AddLayout<YLayoutTop>().Create<YPanel>("Colors", false);
     auto& row = colors.AddLayout<YLayoutHorizontal>();
     for (size_t i = 0; i < sonogramColors_.size(); ++i) {

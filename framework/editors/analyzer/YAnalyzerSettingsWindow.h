@@ -48,6 +48,8 @@ public:
     YPresetManager& GetPresets() const { return *presets_; }
     /// Of the prefiltering curve alone.
     YPresetManager& GetPrefilteringPresets() const { return *prefilteringPresets_; }
+    /// Of the sonogram's five colours alone.
+    YPresetManager& GetColorMapPresets() const { return *colorMapPresets_; }
     /// The prefiltering curves that come with every analyzer: flat, and the ear's A-weighting.
     static std::vector<std::pair<YString, YEnvelope>> GetBuiltInPrefilterings(const YEnvelope& base);
     /// Edits the prefiltering curve of the settings copy.
@@ -73,7 +75,7 @@ private:
 
     YAnalyzerSettingsCopy& settings_;
     Options options_;
-    std::unique_ptr<YPresetManager> presets_, prefilteringPresets_;
+    std::unique_ptr<YPresetManager> presets_, prefilteringPresets_, colorMapPresets_;
     /// What the colour buttons edit, in the order of the graphs, then the comparison's and the sonogram's five.
     std::array<YColor, YSpectrumCombiner::kKindCount + 1> graphColors_;
     std::array<YColor, 5> sonogramColors_;

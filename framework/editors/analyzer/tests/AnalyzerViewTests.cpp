@@ -285,34 +285,58 @@ TEST_P(AnalyzerView, ThePrefilteringComesWithTheEarsWeighting) {
     EXPECT_NEAR(Peak().second, before - 19.1, 1);
 }
 
-TEST_P(AnalyzerView, ThePrefilteringPresetsButtonOffersTheCurvesInAMenu) {
+/// The presets buttons of the prefiltering curve and of the sonogram's colours show a menu of their presets.
+TEST_P(AnalyzerView, ThePrefilteringAndTheColorMapOfferTheirPresetsInAMenu) {
     YAnalyzerSettingsWindow settings(&this->window, view->GetSettings(), {.full = true});
     Open(settings);
-    settings.Find<YTabSet>("Header")->SetSelected(1, true);
-    YEventProcessor::GetGlobal().ProcessEvents();
-    settings.UpdateWindowNow();
-    auto* row = settings.Find<YPanel>("DepthRow");
-    ASSERT_TRUE(row);
-    YCaptionBar* bar = YCaptionBar::Find(*row);
-    ASSERT_TRUE(bar);
-    YControl* button = nullptr;
-    for (const auto& record : row->GetOwnedObjects())
-        if (record->name == "presetbutton")
-            button = bar->GetSpecialCaptionButton(*record);
-    ASSERT_TRUE(button);
-    std::vector<YString> rows;
-    Queue([&] {
-        if (auto* menu = dynamic_cast<YMenu*>(settings.FindTopOwnedWindow()))
-            for (int i = 0; i < menu->GetItemCount(); ++i)
-                rows.push_back(menu->GetItem(i).GetText());
-        PressKey(YKey::Escape);
-    });
-    Click(*button);
-    for (int round = 0; round < 2; ++round)
+    // The rows of the menu that the panel's presets button shows; none when it shows no menu.
+    const auto menuRows = [&](int tab, const char* panel) {
+        settings.Find<YTabSet>("Header")->SetSelected(tab, true);
         YEventProcessor::GetGlobal().ProcessEvents();
-    // The two curves, then Add, Edit and Close; and no preset window.
-    EXPECT_EQ(rows.size(), 5u);
-    EXPECT_EQ(dynamic_cast<YPresetWindow*>(settings.FindTopOwnedWindow()), nullptr);
+        settings.UpdateWindowNow();
+        std::vector<YString> rows;
+        auto* row = settings.Find<YPanel>(panel);
+        YCaptionBar* bar = row ? YCaptionBar::Find(*row) : nullptr;
+        YControl* button = nullptr;
+        if (bar)
+            for (const auto& record : row->GetOwnedObjects())
+                if (record->name == "presetbutton")
+                    button = bar->GetSpecialCaptionButton(*record);
+        if (!button) {
+            ADD_FAILURE() << "no presets button on " << panel;
+            return rows;
+        }
+        Queue([&] {
+            if (auto* menu = dynamic_cast<YMenu*>(settings.FindTopOwnedWindow())) {
+                for (int i = 0; i < menu->GetItemCount(); ++i)
+                    rows.push_back(menu->GetItem(i).GetText());
+                if (const char* folder = std::getenv("TAVOLIN_SCREENSHOTS"))
+                    Screenshot(*menu).SavePNG(YString(folder) + "/analyzer-menu-" + panel + ".png");
+            }
+            PressKey(YKey::Escape);
+        });
+        Click(*button);
+        for (int round = 0; round < 2; ++round)
+            YEventProcessor::GetGlobal().ProcessEvents();
+        EXPECT_EQ(dynamic_cast<YPresetWindow*>(settings.FindTopOwnedWindow()), nullptr) << panel;
+        return rows;
+    };
+    // The two curves, then Add, Edit and Close.
+    EXPECT_EQ(menuRows(1, "DepthRow").size(), 5u);
+
+    // A colour map kept as a preset comes back with its five colours.
+    auto& colors = analyzer.settings.sonogramColors;
+    YPresetManager& maps = settings.GetColorMapPresets();
+    const std::array<std::uint32_t, 5> night{0xFF000000, 0xFF000040, 0xFF2020A0, 0xFF80C0FF, 0xFFFFFFFF};
+    view->GetSettings().settings.sonogramColors = night;
+    ASSERT_TRUE(maps.AddPreset([](const YString&) { return YString("Night"); }));
+    view->GetSettings().settings.sonogramColors.fill(0xFFFF0000);
+    ASSERT_TRUE(maps.LoadPresetAt(0));
+    Advance(20);
+    EXPECT_EQ(colors, night);
+    EXPECT_EQ(menuRows(0, "Sonogram").size(), 4u);
+    if (const char* folder = std::getenv("TAVOLIN_SCREENSHOTS"))
+        Screenshot(settings).SavePNG(YString(folder) + "/analyzer-settings-presets.png");
 }
 
 TEST_P(AnalyzerView, TheColorMapPreviewShowsDotsThroughWhatIsTransparent) {
