@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -58,6 +59,30 @@ TEST_F(OscillatorEditor, AClickChoosesTheNoteRetunesAndTellsTheHost) {
     EXPECT_EQ(piano.GetNote(), kA);
     EXPECT_NEAR(MeasureFrequency(), 440, 0.5);
     EXPECT_EQ(piano.GetScrollPosition(), YOscillatorPiano::kStartScrollPosition);
+}
+
+TEST_F(OscillatorEditor, AClickOutsideTheKeysKeepsTheNote) {
+    rig.Open();
+    auto& piano = rig.Find<YOscillatorPiano>("piano");
+    constexpr int kD = 62;
+    ASSERT_NE(Effect().GetNoteIndex(), kD);
+    const YPoint key = FindKey(piano, kD);
+    rig.desktop.Click(YTest::Desktop::At(piano, key));
+    rig.Advance(60);
+    ASSERT_EQ(Effect().GetNoteIndex(), kD);
+
+    // Below the keys, where the octaves are labelled or the piano scrolls.
+    const YRect rect = piano.GetInclusiveClientRect();
+    std::optional<YPoint> outside;
+    for (int y = rect.bottom; y >= rect.top && !outside; --y)
+        if (piano.KeyAt({key.x, y}) < 0)
+            outside = YPoint{key.x, y};
+    ASSERT_TRUE(outside);
+    rig.desktop.Click(YTest::Desktop::At(piano, *outside));
+    rig.Advance(60);
+    EXPECT_EQ(Effect().GetNoteIndex(), kD);
+    EXPECT_EQ(piano.GetNote(), kD);
+    EXPECT_NEAR(MeasureFrequency(), 440 * std::exp2((kD - 69) / 12.0), 0.5);
 }
 
 TEST_F(OscillatorEditor, AHostsNoteShowsWithoutScrollingAndOutlivesTheEditor) {
