@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using Shifter = YFrequencyShifterAudioEffectPlugin;
@@ -27,9 +30,16 @@ TEST(FreqShifterEditor, SetFeedbackDelayKeepsTheSynchronisedDelay) {
     effect.Parameter(Shifter::kSync).Set(1);
     effect.NotifyChangedAndUpdate();
     rig.Process(std::vector<float>(512));
+    std::vector<int32_t> automated;
+    rig.onHostRequest = [&](Vst2::HostRequest request, int32_t index) {
+        if (request == Vst2::HostRequest::Automate)
+            automated.push_back(index);
+    };
     button->itemEvent.Call();
+    rig.Advance(60);
     // Half the period of a quarter note at 120 beats a minute.
     EXPECT_NEAR(effect.Value(Shifter::kDelay), 0.25, 1e-9);
+    EXPECT_NE(std::ranges::find(automated, int32_t(Shifter::kDelay)), automated.end()) << "the host hears of it";
 }
 
 TEST(FreqShifterEditorUnderAHost, OpensAndClosesWhileTheHostPlaysAutomatesAndLoads) {
