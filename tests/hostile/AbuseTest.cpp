@@ -1,3 +1,4 @@
+#include "platform/YClock.h"
 #include "tests/hostile/Hostile.h"
 
 #include <atomic>
@@ -57,14 +58,14 @@ TEST_P(Hostile, SpendsNoMoreOnSilenceThanOnAudio) {
     SKIP_WHEN_EMULATED();
     if (kSanitized)
         GTEST_SKIP() << "sanitizers change what things cost";
-    using Clock = std::chrono::steady_clock;
     constexpr int length = 480000;
     Effect effect = Make();
     effect.Render(StereoNoise(48000, 3));
+    // The processor time of this thread, which renders, so that other programs on a busy machine count for nothing.
     const auto time = [&](const YChannels& sound) {
-        const auto start = Clock::now();
+        const int64_t start = YClock::GetThreadMicroseconds();
         effect.Render(sound);
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        return double(YClock::GetThreadMicroseconds() - start) * 1e-6;
     };
     // The least of a few rounds, so that other programs on the machine count for little.
     const YChannels audio = StereoNoise(length, 5), silence(2, Signal(length));
@@ -76,7 +77,6 @@ TEST_P(Hostile, SpendsNoMoreOnSilenceThanOnAudio) {
     EXPECT_LE(silenceTime, 1.5 * audioTime + 0.005) << "audio took " << audioTime << " s";
 }
 
-/// Sets every parameter to a position drawn from the seed, and lets the plug-in hear of it.
 /// Sets every parameter at random but the preset triggers, which would load a preset into the first of two instances
 /// to compare, and glide there.
 void Scramble(YHostedPlugin& plugin, unsigned seed) {

@@ -21,6 +21,12 @@ int64_t YClock::GetMicroseconds() {
     return int64_t(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
 }
 
+int64_t YClock::GetThreadMicroseconds() {
+    timespec used;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return int64_t(used.tv_sec) * 1'000'000 + used.tv_nsec / 1000;
+}
+
 YClock::CalendarTime YClock::GetUniversalTime() {
     return GetCalendarTime(gmtime_r);
 }

@@ -20,6 +20,15 @@ int64_t YClock::GetMicroseconds() {
     return ticks.QuadPart / rate.QuadPart * second + ticks.QuadPart % rate.QuadPart * second / rate.QuadPart;
 }
 
+int64_t YClock::GetThreadMicroseconds() {
+    FILETIME created, exited, kernel, user;
+    if (!GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user))
+        return 0;
+    // In units of 100 ns.
+    const auto ticks = [](FILETIME time) { return int64_t(uint64_t(time.dwHighDateTime) << 32 | time.dwLowDateTime); };
+    return (ticks(kernel) + ticks(user)) / 10;
+}
+
 YClock::CalendarTime YClock::GetUniversalTime() {
     return GetCalendarTime(::GetSystemTime);
 }

@@ -4,6 +4,7 @@
 #include "editors/shell/YEditorModule.h"
 #include "gui/styles/tests/support/BuiltInStyle.h"
 #include "hosts/vst2/YAudioPluginVSTAdapter.h"
+#include "platform/YClock.h"
 
 #include <atomic>
 #include <chrono>
@@ -13,30 +14,9 @@
 #include <string_view>
 #include <thread>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <time.h>
-#endif
-
 namespace YTest {
 
 namespace {
-
-/// What the calling thread has spent on the processor, in seconds: on a busy machine the clock also counts the time
-/// that other programs took.
-double GetThreadSeconds() {
-#ifdef _WIN32
-    FILETIME created, exited, kernel, user;
-    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
-    const auto ticks = [](FILETIME time) { return double(uint64_t(time.dwHighDateTime) << 32 | time.dwLowDateTime); };
-    return (ticks(kernel) + ticks(user)) * 1e-7;
-#else
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
-#endif
-}
 
 std::shared_ptr<YStyle> MakeStyle(const YProductDescriptor& product, double size) {
     YDeleteModuleInstance();
@@ -181,9 +161,9 @@ double PluginEditorRig::MeasureEditorLoad(double seconds, const std::function<vo
     double busy = 0;
     for (int elapsed = 0; elapsed < seconds * 1000; elapsed += kStepMilliseconds) {
         play();
-        const double start = GetThreadSeconds();
+        const double start = YClock::GetThreadMicroseconds() * 1e-6;
         desktop.Advance(kStepMilliseconds);
-        busy += GetThreadSeconds() - start;
+        busy += YClock::GetThreadMicroseconds() * 1e-6 - start;
     }
     return busy / seconds;
 }
