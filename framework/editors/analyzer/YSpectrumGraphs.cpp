@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -79,16 +80,35 @@ void YSpectrumCurveGraph::Draw(YGraphEditor& editor, YDrawer& drawer) {
     for (int x = bounds.left; x <= bounds.right; ++x)
         rows_[size_t(x - bounds.left)] = editor.ToPixelY(GetHeightAt(editor.PixelToX(x), pointsPerPixel));
     if (fill)
-        for (int x = bounds.left; x <= bounds.right; ++x) {
-            const int row = Nearest(rows_[size_t(x - bounds.left)]);
-            if (row < baseline)
-                drawer.FillRectangle({x, row, x, baseline}, fillColor);
-        }
+        FillBelow(drawer, bounds, baseline, fillColor);
     drawer.MoveToF({double(bounds.left), rows_.front()});
     for (int x = bounds.left + 1; x <= bounds.right; ++x)
         drawer.LineToF({double(x), rows_[size_t(x - bounds.left)]}, line);
     if (peaks)
         DrawPeaks(editor, drawer, line);
+}
+
+void YSpectrumCurveGraph::FillBelow(YDrawer& drawer, const YRect& bounds, int baseline, YColor color) {
+    // The columns from the curve down to the baseline, filled row by row in spans as long as the curve allows: the same
+    // pixels, in far fewer and longer fills, which blend four pixels at a time.
+    constexpr int kUnfilled = std::numeric_limits<int>::max();
+    fillTops_.resize(rows_.size());
+    int top = baseline;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const int row = Nearest(rows_[i]);
+        fillTops_[i] = row < baseline ? std::max(row, bounds.top) : kUnfilled;
+        top = std::min(top, fillTops_[i]);
+    }
+    const int count = int(fillTops_.size());
+    for (int y = top; y <= std::min(baseline, bounds.bottom); ++y)
+        for (int i = 0; i < count; ++i) {
+            if (fillTops_[size_t(i)] > y)
+                continue;
+            const int first = i;
+            while (i + 1 < count && fillTops_[size_t(i + 1)] <= y)
+                ++i;
+            drawer.FillRectangle({bounds.left + first, y, bounds.left + i, y}, color);
+        }
 }
 
 void YSpectrumCurveGraph::DrawStrip(YGraphEditor& editor, YDrawer& drawer, const YRect& area, double pointsPerPixel) {

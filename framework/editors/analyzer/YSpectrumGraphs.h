@@ -39,6 +39,7 @@ public:
 private:
     void DrawPeaks(YGraphEditor& editor, YDrawer& drawer, YColor color);
     void DrawStrip(YGraphEditor& editor, YDrawer& drawer, const YRect& area, double pointsPerPixel);
+    void FillBelow(YDrawer& drawer, const YRect& bounds, int baseline, YColor color);
 
     const YSpectrumDisplay& display_;
     const YAnalyzerSettingsCopy& settings_;
@@ -46,6 +47,8 @@ private:
     int input_;
     std::vector<float> heights_;
     std::vector<double> rows_;
+    /// Of each column, the first row that the fill under the curve covers.
+    std::vector<int> fillTops_;
 };
 
 /// The scrolling history of the analyzer's average, newest at the bottom, in the sonogram's five colours. Each
