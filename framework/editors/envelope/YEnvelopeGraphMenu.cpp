@@ -25,8 +25,10 @@ using Point = YEnvelopePoint;
 
 constexpr int kIconSize = 48, kIconArea = 42, kIconOrigin = 3, kIconColumns = 6;
 
-/// A curvature for each type that shows what it does in a small picture.
-constexpr double kIconCurvatures[] = {0.9, 0.9, 0.9, 0.6, 0.9, 0, 0, 0.25, 0.25, 0.25, 0.25, 0.25};
+/// A curvature for each type that shows what it does in a small picture. The free curve bends towards its control
+/// point in the bottom right corner, at (1, 0.2).
+constexpr double kIconCurvatures[] = {0.9, 0.9, 0.9, -0.6, 0.9, 0, 0, 0.25, 0.25, 0.25, 0.25, 0.25};
+constexpr double kIconFreeCurvatureX = 1;
 
 } // namespace
 
@@ -42,7 +44,7 @@ std::vector<std::shared_ptr<const YBitmap>> YEnvelopeGraphMenu::DrawCurveIcons(Y
         curve.points[0].Set(0, 0, kIconCurvatures[type]);
         curve.points[0].type = YCurveType(type);
         if (curve.points[0].type == YCurveType::Bezier)
-            curve.points[0].cx = 0.8;
+            curve.points[0].cx = kIconFreeCurvatureX;
         curve.points[1].Set(1, 1);
         YEnvelopeComputer computer(curve);
 

@@ -169,6 +169,18 @@ TEST_F(EnvelopeGraphs, TheWheelSmoothsAndCtrlRightDragErases) {
     EXPECT_EQ(envelope.GetCount(), 2);
 }
 
+TEST(EnvelopeMenuIcons, TheFreeCurveBendsTowardsItsControlPointInTheBottomRight) {
+    // Its picture from (0, 0) to (1, 1), with the control point at (1, 0.2), passes its middle column at about 0.17,
+    // far below the diagonal.
+    const auto icons = YEnvelopeGraphMenu::DrawCurveIcons(YColor::FromRGB(255, 255, 255), 1);
+    const YBitmap& free = *icons[size_t(YCurveType::Bezier)];
+    const int middle = 3 + 21, row = int(std::lround(45 - 42 * 0.17));
+    const auto lit = [&](int y) { return free.GetPixel({middle, y}).Alpha() > 0; };
+    EXPECT_TRUE(lit(row) || lit(row - 1) || lit(row + 1));
+    for (int y = 3; y < row - 3; ++y)
+        EXPECT_FALSE(lit(y)) << y;
+}
+
 TEST_F(EnvelopeGraphs, TheMenuActsOnThePointsThatItWasOpenedFor) {
     Show();
     Queue([&] {
