@@ -3,6 +3,7 @@
 
 #include "gui/graphics/YColor.h"
 #include "gui/windowing/tests/support/NativeDesktop.h"
+#include "tests/editors/HostedEditor.h"
 #include "tests/support/Effect.h"
 #include "tools/yhost/YHostWindow.h"
 
@@ -19,15 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace User = YTest::NativeUser;
 
-bool IdleUntil(YHostedPlugin& plugin, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    for (; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(2ms)) {
-        plugin.IdleEditor();
-        if (condition())
-            return true;
-    }
-    return false;
-}
+using YTest::IdleUntil;
 
 /// The middle of the pixels in the light green of the fourth band's point, the one band that is on by default.
 std::optional<YPoint> FindFourthPoint(const YBitmap& picture) {
