@@ -15,6 +15,10 @@
 #include "gui/windowing/YClipboard.h"
 #include "plugin/parameters/YParameterSpec.h"
 
+#include <atomic>
+#include <numbers>
+#include <thread>
+
 namespace {
 
 using YTest::FrameFixture;
@@ -55,6 +59,54 @@ TEST_F(FrameFixture, ButtonsChangeTheSoundAsTheHostWould) {
     desktop.Advance(60);
     EXPECT_EQ(plugin->GetUpsamplingFactor(), 2);
     EXPECT_NEAR(Render(), loud, 0.05f);
+}
+
+/// Plays a 1 kHz tone through the plug-in, as a host does; answers the output's peak in the last tenth of a second.
+float PlayTone(YTavolinAudioEffectPlugin& plugin, double seconds) {
+    constexpr int kLength = 480;
+    std::vector<float> tone(kLength), outLeft(kLength), outRight(kLength);
+    for (int i = 0; i < kLength; ++i)
+        tone[size_t(i)] = float(0.5 * std::sin(2 * std::numbers::pi * 1000 * i / 48000));
+    const float* inputs[kMaxChannels] = {tone.data(), tone.data()};
+    float* outputs[kMaxChannels] = {outLeft.data(), outRight.data()};
+    const int blocks = int(seconds * 100);
+    float peak = 0;
+    for (int block = 0; block < blocks; ++block) {
+        plugin.ProcessAudio(inputs, outputs, kLength);
+        if (block >= blocks - 10)
+            for (const float sample : outLeft)
+                peak = std::max(peak, std::abs(sample));
+    }
+    return peak;
+}
+
+TEST_F(FrameFixture, SetMeasuresWhileTheHostPlaysAndEvensOutTheOutputGain) {
+    plugin->SetParameter(YTest::Gainer::kGain, 0.75); // +12 dB
+    EXPECT_NEAR(PlayTone(*plugin, 0.2), 0.5f * 3.981f, 0.02f);
+    // The host goes on playing while the editor's run measures, for some four seconds.
+    std::atomic<bool> playing = true;
+    std::thread host([&] {
+        while (playing) {
+            PlayTone(*plugin, 0.01);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    Click("SetAGC");
+    playing = false;
+    host.join();
+    EXPECT_FALSE(plugin->options.automaticGain) << "the run leaves the switch as it was";
+    EXPECT_NEAR(plugin->GetParameter(YTest::Gainer::kGain), 0.5, 0.01) << "about 0 dB: as loud out as in";
+    EXPECT_NEAR(PlayTone(*plugin, 0.2), 0.5f, 0.03f);
+
+    // While the switch is on, Set takes at once what it has measured: here after the two seconds in which the
+    // switch only lowers the output.
+    plugin->SetParameter(YTest::Gainer::kGain, 0.25); // -12 dB
+    Click("AGC");
+    EXPECT_NEAR(PlayTone(*plugin, 3), 0.5f, 0.03f);
+    Click("SetAGC");
+    EXPECT_NEAR(plugin->GetParameter(YTest::Gainer::kGain), 0.5, 0.01);
+    Click("AGC");
+    EXPECT_NEAR(PlayTone(*plugin, 0.2), 0.5f, 0.03f);
 }
 
 } // namespace
