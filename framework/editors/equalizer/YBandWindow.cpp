@@ -9,6 +9,7 @@
 #include "gui/controls/layouts/YLayoutGrid.h"
 #include "gui/controls/layouts/YLayoutOccupyBorder.h"
 #include "gui/controls/layouts/YLayoutSide.h"
+#include "gui/controls/richtext/YSTML.h"
 #include "gui/toolkit/buttons/YButton.h"
 #include "gui/toolkit/buttons/YCheckBox.h"
 #include "gui/toolkit/buttons/YDialogFooter.h"
@@ -223,18 +224,20 @@ void YBandWindow::UpdateTypeList() {
     const BandPoint& point = core_.GetBand(band_);
     for (int type = 0; type < BandPoint::kTypeCount; ++type) {
         const auto kind = BandPoint::Type(type);
-        YString text = TranslateString(YAudioFilters::kFilterTypes[size_t(type)].displayName);
+        const auto& info = YAudioFilters::kFilterTypes[size_t(type)];
+        // The picture in a cell of its own size, and the name in bold with the slope in italics below it.
+        YString label = u"<b>"_y + TranslateString(info.displayName) + u"</b>"_y;
         if (YAudioFilters::HasSlope(kind))
-            text += u"\n"_y + FormatTranslated("({0} dB/oct)",
-                                               YAudioFilters::kFilterTypes[size_t(type)].slope * (point.order + 1));
-        YContent content = pictures_.GetTypePicture(kind)
-                               ? YContent(text, YContentData::Image(pictures_.GetTypePicture(kind)))
-                               : YContent(text, YTextFlags::Middle);
-        content.Edit().textFlags = YTextFlags::Middle;
+            label += u"<p><i>"_y + FormatTranslated("({0} dB/oct)", info.slope * (point.order + 1)) + u"</i>"_y;
+        const std::shared_ptr<const YBitmap>& picture = pictures_.GetTypePicture(kind);
+        typeLabels_[size_t(type)] =
+            (picture ? u"<tr><td autosize=1 valign=center><img number=0><td valign=center>"_y : u"<center>"_y) + label;
+        YSTML document(typeLabels_[size_t(type)]);
+        if (picture)
+            document.SetImage(0, picture.get());
         YButton& button = *typeButtons_[size_t(type)];
-        button.SetContent(std::move(content));
+        button.SetContent(YContent::FromSTML(std::move(document)));
         button.SetButtonLook(kind != point.type);
-        button.SetFont(kind == point.type ? YStdFont::Bold : YStdFont::Normal);
     }
     order_->SetEnabled(YAudioFilters::HasSlope(point.type));
     gain_->SetEnabled(YAudioFilters::HasGain(point.type));

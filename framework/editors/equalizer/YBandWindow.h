@@ -18,6 +18,8 @@ public:
 
     int GetBandIndex() const { return band_; }
     YButton& GetTypeButton(BandPoint::Type type) const { return *typeButtons_[size_t(type)]; }
+    /// The rich text that the type's button shows beside its picture: the name in bold, and the slope below it.
+    const YString& GetTypeLabel(BandPoint::Type type) const { return typeLabels_[size_t(type)]; }
     YControlValue& GetFrequencyControl() const { return *frequency_; }
     YControlValue& GetQControl() const { return *q_; }
     YControlValue& GetGainControl() const { return *gain_; }
@@ -39,6 +41,7 @@ private:
     const YEqualizerPictures& pictures_;
     int band_;
     std::array<YButton*, BandPoint::kTypeCount> typeButtons_{};
+    std::array<YString, BandPoint::kTypeCount> typeLabels_;
     YControlValue *frequency_ = nullptr, *q_ = nullptr, *gain_ = nullptr, *order_ = nullptr;
     std::vector<YControl*> valueControls_;
     YClipboardManagerT<BandPoint> clipboard_;

@@ -351,8 +351,11 @@ TEST_F(EqualizerEditor, TheRightButtonOnAPointOpensItsBandWindowWhoseTypesAndFie
     window->GetOrderControl().Step(2);
     rig.Advance(60);
     EXPECT_EQ(Effect().Equalizer().bands[3].order, 2);
-    EXPECT_NE(window->GetTypeButton(BandPoint::Type::LowPass6).GetContent()->GetText().Find(u"18 dB/oct"_y), -1);
-    EXPECT_NE(window->GetTypeButton(BandPoint::Type::LowPass).GetContent()->GetText().Find(u"36 dB/oct"_y), -1);
+    EXPECT_NE(window->GetTypeLabel(BandPoint::Type::LowPass6).Find(u"<p><i>(18 dB/oct)</i>"_y), -1);
+    EXPECT_NE(window->GetTypeLabel(BandPoint::Type::LowPass).Find(u"<p><i>(36 dB/oct)</i>"_y), -1);
+    EXPECT_NE(window->GetTypeLabel(BandPoint::Type::LowPass).Find(u"<b>Low-pass</b>"_y), -1);
+    EXPECT_EQ(window->GetTypeLabel(BandPoint::Type::Peak).Find(u"dB/oct"_y), -1);
+    EXPECT_TRUE(window->GetTypeButton(BandPoint::Type::LowPass6).GetContent()->richText) << "shown as rich text";
 
     // Another band's window takes this one's place.
     view.OpenBandWindow(1, true);
