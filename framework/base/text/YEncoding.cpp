@@ -197,7 +197,8 @@ YBytes Codec::Encode(const YString& text, bool terminate) const {
 }
 
 const Codec& GetCodec(const YString& name) {
-    if (name.IsEmpty())
+    // Standard XML libraries name plain ASCII so, and write all else as character references.
+    if (name.IsEmpty() || name.EqualsNoCase(u"ascii"_y) || name.EqualsNoCase(u"us-ascii"_y))
         return ascii;
     if (name.EqualsNoCase(u"utf-8"_y) || name.EqualsNoCase(u"utf8"_y))
         return utf8;
