@@ -197,8 +197,7 @@ YBytes Codec::Encode(const YString& text, bool terminate) const {
 }
 
 const Codec& GetCodec(const YString& name) {
-    // Standard XML libraries name plain ASCII so, and write all else as character references.
-    if (name.IsEmpty() || name.EqualsNoCase(u"ascii"_y) || name.EqualsNoCase(u"us-ascii"_y))
+    if (name.IsEmpty())
         return ascii;
     if (name.EqualsNoCase(u"utf-8"_y) || name.EqualsNoCase(u"utf8"_y))
         return utf8;
