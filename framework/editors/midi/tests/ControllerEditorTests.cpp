@@ -18,54 +18,16 @@
 #include "plugin/midi/YMIDISource.h"
 #include "plugin/midi/YPresetTriggers.h"
 
+#include "editors/tests/support/Vst2EditorFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class ControllerEditor : public testing::Test {
+class ControllerEditor : public YTest::Vst2EditorFixture {
 protected:
-    using Request = Vst2::Request;
+    explicit ControllerEditor(int scale = 1) : Vst2EditorFixture(YTest::kDucker, scale) {}
 
-    /// At a scale other than 1 the user has chosen that size.
-    explicit ControllerEditor(int scale = 1) {
-        YDeleteModuleInstance();
-        YEditorSupport::Set(&YEditorModule::kSupport);
-        effect->hostData = this;
-        if (scale != 1) {
-            const std::string style =
-                Format("<Style Style=\"Default (light)\" ResizeX=\"{0}\" ResizeY=\"{0}\"/>", scale).ToUTF8();
-            YFile::Save(YEditorModule::Get().GetStyleFileName(),
-                        {reinterpret_cast<const uint8_t*>(style.data()), style.size()});
-        }
-        OpenEditor();
-    }
-    void OpenEditor() {
-        EXPECT_TRUE(Call(Request::OpenEditor, this));
-        for (YControl* window : YControl::GetWindows())
-            if (auto* found = dynamic_cast<YEditorWindow*>(window))
-                editor = found;
-    }
-    ~ControllerEditor() override {
-        Call(Request::CloseEditor);
-        if (YFile::Exists(YEditorModule::Get().GetStyleFileName()))
-            YFile::Delete(YEditorModule::Get().GetStyleFileName());
-        Call(Request::Close);
-        YEditorSupport::Set(nullptr);
-    }
-
-    static intptr_t Host(Vst2::Effect* effect, Vst2::HostRequest request, int32_t, intptr_t, void*, float) {
-        if (request == Vst2::HostRequest::GetVersion)
-            return Vst2::kInterfaceVersion;
-        auto* test = static_cast<ControllerEditor*>(effect->hostData);
-        if (test && request == Vst2::HostRequest::Automate)
-            ++test->reports;
-        if (test && request == Vst2::HostRequest::BeginEdit)
-            ++test->gestures;
-        return 1;
-    }
-    intptr_t Call(Request request, void* pointer = nullptr) {
-        return effect->dispatch(effect, request, 0, 0, pointer, 0);
-    }
     /// As the audio thread hears them; the editor learns at its next tick.
     void SendController(int channel, int controller) {
         plugin.ProcessMIDIController({.channel = channel - 1}, controller, 0.5);
@@ -87,12 +49,7 @@ protected:
         return *control;
     }
 
-    YTest::Desktop desktop{nullptr};
-    Vst2::Effect* effect = Vst2::YAudioPluginVSTAdapter::Create(YTest::kDucker, Host);
-    YTavolinAudioEffectPlugin& plugin = static_cast<Vst2::YAudioPluginVSTAdapter*>(effect->object)->GetPlugin();
     YMIDIControllers& controllers = *plugin.GetControllers();
-    YEditorWindow* editor = nullptr;
-    int reports = 0, gestures = 0;
 };
 
 TEST_F(ControllerEditor, LearnsEverySourceThatArrivesWhileALearnSwitchIsOn) {

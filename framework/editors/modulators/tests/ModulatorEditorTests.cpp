@@ -23,6 +23,8 @@
 #include "modulators/YModulators.h"
 #include "plugin/parameters/YAutomationAdapter.h"
 
+#include "editors/tests/support/Vst2EditorFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,54 +35,15 @@ constexpr YProductDescriptor kModulatedDucker{.name = "Ducker",
                                               .effect = YEffectInterface<YTest::Ducker>,
                                               .features = {.surround = false, .createModulators = CreateModulators}};
 
-class ModulatorEditor : public testing::Test {
+class ModulatorEditor : public YTest::Vst2EditorFixture {
 public:
-    using Request = Vst2::Request;
-
-    /// At a scale other than 1 the user has chosen that size.
-    explicit ModulatorEditor(int scale = 1) {
-        YDeleteModuleInstance();
-        YEditorSupport::Set(&YEditorModule::kSupport);
-        effect->hostData = this;
-        if (scale != 1) {
-            const std::string style =
-                Format("<Style Style=\"Default (light)\" ResizeX=\"{0}\" ResizeY=\"{0}\"/>", scale).ToUTF8();
-            YFile::Save(YEditorModule::Get().GetStyleFileName(),
-                        {reinterpret_cast<const uint8_t*>(style.data()), style.size()});
-        }
-        EXPECT_TRUE(Call(Request::OpenEditor, this));
-        for (YControl* window : YControl::GetWindows())
-            if (auto* found = dynamic_cast<YEditorWindow*>(window))
-                editor = found;
+    explicit ModulatorEditor(int scale = 1) : Vst2EditorFixture(kModulatedDucker, scale) {
         panel = editor ? editor->GetModulatorPanel() : nullptr;
     }
-    ~ModulatorEditor() override {
-        Call(Request::CloseEditor);
-        if (YFile::Exists(YEditorModule::Get().GetStyleFileName()))
-            YFile::Delete(YEditorModule::Get().GetStyleFileName());
-        Call(Request::Close);
-        YEditorSupport::Set(nullptr);
-    }
 
-    static intptr_t Host(Vst2::Effect* effect, Vst2::HostRequest request, int32_t, intptr_t, void*, float) {
-        if (request == Vst2::HostRequest::GetVersion)
-            return Vst2::kInterfaceVersion;
-        auto* test = static_cast<ModulatorEditor*>(effect->hostData);
-        if (test && request == Vst2::HostRequest::BeginEdit)
-            ++test->gestures;
-        return 1;
-    }
-    intptr_t Call(Request request, void* pointer = nullptr) {
-        return effect->dispatch(effect, request, 0, 0, pointer, 0);
-    }
     YLFO& First() { return (*YLFOBank::Of(plugin))[0]; }
 
-    YTest::Desktop desktop{nullptr};
-    Vst2::Effect* effect = Vst2::YAudioPluginVSTAdapter::Create(kModulatedDucker, Host);
-    YTavolinAudioEffectPlugin& plugin = static_cast<Vst2::YAudioPluginVSTAdapter*>(effect->object)->GetPlugin();
-    YEditorWindow* editor = nullptr;
     YModulatorPanel* panel = nullptr;
-    int gestures = 0;
 };
 
 TEST_F(ModulatorEditor, OpensTheWindowOfAModulatorOnItsSavedMode) {

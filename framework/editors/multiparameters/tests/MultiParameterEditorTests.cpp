@@ -18,50 +18,18 @@
 #include "hosts/vst2/YAudioPluginVSTAdapter.h"
 #include "plugin/multiparameters/YMultiParameter.h"
 
+#include "editors/tests/support/Vst2EditorFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class MultiParameterEditor : public testing::Test {
+class MultiParameterEditor : public YTest::Vst2EditorFixture {
 public:
-    using Request = Vst2::Request;
-
-    /// At a scale other than 1 the user has chosen that size.
-    explicit MultiParameterEditor(int scale = 1) {
-        YDeleteModuleInstance();
-        YEditorSupport::Set(&YEditorModule::kSupport);
-        effect->hostData = this;
-        if (scale != 1) {
-            const std::string style =
-                Format("<Style Style=\"Default (light)\" ResizeX=\"{0}\" ResizeY=\"{0}\"/>", scale).ToUTF8();
-            YFile::Save(YEditorModule::Get().GetStyleFileName(),
-                        {reinterpret_cast<const uint8_t*>(style.data()), style.size()});
-        }
-        EXPECT_TRUE(Call(Request::OpenEditor, this));
-        for (YControl* window : YControl::GetWindows())
-            if (auto* found = dynamic_cast<YEditorWindow*>(window))
-                editor = found;
+    explicit MultiParameterEditor(int scale = 1) : Vst2EditorFixture(YTest::kDucker, scale) {
         panel = editor ? editor->GetMultiParameterPanel() : nullptr;
     }
-    ~MultiParameterEditor() override {
-        Call(Request::CloseEditor);
-        if (YFile::Exists(YEditorModule::Get().GetStyleFileName()))
-            YFile::Delete(YEditorModule::Get().GetStyleFileName());
-        Call(Request::Close);
-        YEditorSupport::Set(nullptr);
-    }
 
-    static intptr_t Host(Vst2::Effect* effect, Vst2::HostRequest request, int32_t, intptr_t, void*, float) {
-        if (request == Vst2::HostRequest::GetVersion)
-            return Vst2::kInterfaceVersion;
-        auto* test = static_cast<MultiParameterEditor*>(effect->hostData);
-        if (test && request == Vst2::HostRequest::BeginEdit)
-            ++test->gestures;
-        return 1;
-    }
-    intptr_t Call(Request request, void* pointer = nullptr) {
-        return effect->dispatch(effect, request, 0, 0, pointer, 0);
-    }
     YMultiParameter& First() { return (*plugin.GetMultiParameters())[0]; }
     /// The first multiparameter drives the level from 20% to 60%.
     void LinkLevel() {
@@ -74,12 +42,7 @@ public:
         link.maxValue = 0.6;
     }
 
-    YTest::Desktop desktop{nullptr};
-    Vst2::Effect* effect = Vst2::YAudioPluginVSTAdapter::Create(YTest::kDucker, Host);
-    YTavolinAudioEffectPlugin& plugin = static_cast<Vst2::YAudioPluginVSTAdapter*>(effect->object)->GetPlugin();
-    YEditorWindow* editor = nullptr;
     YMultiParameterPanel* panel = nullptr;
-    int gestures = 0;
 };
 
 TEST_F(MultiParameterEditor, MovesItsParametersFromThePanelAsOneEdit) {
@@ -159,7 +122,10 @@ TEST_F(MultiParameterEditor, CopiesAMultiparameterToAnotherInstanceThroughTheCli
     panel->OnButtonClick(0);
     panel->GetEditor(0)->OnCopy();
 
-    Vst2::Effect* other = Vst2::YAudioPluginVSTAdapter::Create(YTest::kDucker, Host);
+    Vst2::Effect* other = Vst2::YAudioPluginVSTAdapter::Create(
+        YTest::kDucker, [](Vst2::Effect*, Vst2::HostRequest request, int32_t, intptr_t, void*, float) -> intptr_t {
+            return request == Vst2::HostRequest::GetVersion ? Vst2::kInterfaceVersion : 1;
+        });
     auto& otherPlugin = static_cast<Vst2::YAudioPluginVSTAdapter*>(other->object)->GetPlugin();
     YMultiParameter& pasted = (*otherPlugin.GetMultiParameters())[2];
     YXMLItem document;
