@@ -228,8 +228,12 @@ void YBandPointGraph::ResetWidth(int band) {
     core_.Commit(band, Field::kQ, Field::kQ);
 }
 
-YString YBandPointGraph::FormatReadout(int band) const {
-    const BandPoint& point = core_.GetBand(band);
+YString YBandPointGraph::GetReadout() const {
+    if (drag_ == Drag::None || dragBand_ < 0)
+        return {};
+    const BandPoint& point = core_.GetBand(dragBand_);
+    if (drag_ == Drag::Width)
+        return u"Q\n"_y + FormatWidthAsQ(point.width);
     YString text = FormatFrequencyFromLog10(point.x);
     if (YAudioFilters::HasGain(point.type))
         text += u"\n"_y + Format(u"{+0.2} dB"_y, point.y);
@@ -299,7 +303,7 @@ void YBandPointGraph::Draw(YGraphEditor& editor, YDrawer& drawer) {
         }
     }
     if (drag_ != Drag::None && dragBand_ >= 0)
-        editor.SetHoverText(FormatReadout(dragBand_), GetBandColor(dragBand_));
+        editor.SetHoverText(GetReadout(), GetBandColor(dragBand_));
 }
 
 void YBandPointGraph::AppendHelp(YXMLItem& collector) const {

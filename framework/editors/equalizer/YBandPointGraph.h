@@ -30,6 +30,10 @@ public:
     /// A band whose width bar is there, or -1; `leftSide` says on which side of the point.
     int FindWidthHandleAt(const YGraphEditor& editor, YPoint point, bool* leftSide = nullptr) const;
 
+    /// What the editor shows beside the pointer during a drag: a point's frequency, gain and Q, or a bar's Q alone.
+    /// Empty without a drag.
+    YString GetReadout() const;
+
     void Draw(YGraphEditor& editor, YDrawer& drawer) override;
     bool HandleMouse(YGraphEditor& editor, const YSystemEvent& event) override;
     std::optional<YControl::Cursor> GetCursor(const YGraphEditor& editor, YPoint point) const override;
@@ -47,7 +51,6 @@ private:
     bool DragTo(YGraphEditor& editor, const YSystemEvent& event, YPoint point);
     bool DoubleClick(YGraphEditor& editor, YPoint point);
     void ResetWidth(int band);
-    YString FormatReadout(int band) const;
 
     YEqualizerEditorCore& core_;
     const YEqualizerPictures& pictures_;

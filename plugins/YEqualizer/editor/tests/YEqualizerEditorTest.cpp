@@ -107,6 +107,32 @@ TEST_F(EqualizerEditor, TheWheelOverAPointChangesItsQ) {
     EXPECT_GE(Count(Vst2::HostRequest::Automate, HostIndex(3, Field::kQ)), 1);
 }
 
+TEST_F(EqualizerEditor, DraggingAWidthBarWidensTheBandAndReadsOutItsQAlone) {
+    rig.Open();
+    YBandPointGraph& graph = ViewOf(rig).GetBandGraph();
+    const double before = Effect().Equalizer().bands[3].width;
+    const YPoint point = PointOf(graph, 3);
+    // On the bar right of the point, beyond the point itself.
+    const YPoint bar = point + YPoint{Graph().ScaleX(20), 0};
+    rig.desktop.MoveMouse(bar);
+    rig.desktop.System().Press(YTest::Desktop::Button::Left);
+    EXPECT_EQ(graph.GetReadout(), u"Q\n"_y + FormatWidthAsQ(before));
+    rig.desktop.MoveMouse(bar + YPoint{10, 0});
+    const double widened = Effect().Equalizer().bands[3].width;
+    EXPECT_NEAR(widened, before + 10 * 0.005, 1e-9);
+    EXPECT_EQ(graph.GetReadout(), u"Q\n"_y + FormatWidthAsQ(widened));
+    rig.desktop.System().Release(YTest::Desktop::Button::Left);
+    EXPECT_TRUE(graph.GetReadout().IsEmpty());
+
+    // A point's drag reads out its frequency and gain as well.
+    rig.desktop.MoveMouse(point);
+    rig.desktop.System().Press(YTest::Desktop::Button::Left);
+    rig.desktop.MoveMouse(point + YPoint{0, -10});
+    EXPECT_NE(graph.GetReadout().Find(u" dB"_y), -1);
+    EXPECT_NE(graph.GetReadout().Find(u"Hz"_y), -1);
+    rig.desktop.System().Release(YTest::Desktop::Button::Left);
+}
+
 TEST_F(EqualizerEditor, AHostsChangeMovesThePoint) {
     rig.Open();
     YEqualizerEditorView& view = ViewOf(rig);
