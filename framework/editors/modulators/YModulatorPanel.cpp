@@ -3,6 +3,7 @@
 #include "base/text/YFormatter.h"
 #include "base/text/YTranslation.h"
 #include "editors/modulators/YModulatorEditor.h"
+#include "editors/multiparameters/YLinkListPanel.h"
 #include "editors/presets/YPresetBar.h"
 #include "gui/controls/layouts/YLayoutSide.h"
 #include "gui/toolkit/buttons/YButton.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kCaptionRefreshMilliseconds = 50;
 
-enum Command { kLearn = 0, kClearAndLearn = 1, kPresets = 0, kRandomize = 2, kRandomizeEnabled = 3, kEnable = 5 };
+enum Command { kPresets = 0, kRandomize = 2, kRandomizeEnabled = 3, kEnable = 5 };
 
 constexpr const char* kButtonHelp =
     "<name>Modulator button</name> displays settings of the modulator, and holds a check box that switches it on. "
@@ -102,26 +103,13 @@ void YModulatorPanel::OnButtonClick(int index) {
 }
 
 void YModulatorPanel::ShowLearnMenu(int index, YControl& anchor) {
-    YLFO& modulator = bank_[index];
-    {
-        const YMutexLocker locker(plugin_.StateLock());
-        if (modulator.targets.IsLearning()) {
-            modulator.targets.StopLearning();
-            UpdateCaptions();
-            return;
-        }
-    }
-    menu_ = std::make_unique<YMenu>(&anchor, "ModulatorLearnMenu");
-    menu_->AddItem(YMenuItem::WithDescription(TranslateString("Learn"),
-                                              TranslateString("Records any parameters including ranges."),
-                                              YStdIcon::Pencil, kLearn));
-    menu_->AddItem(YMenuItem::WithDescription(TranslateString("Clear & Learn"),
-                                              TranslateString("Clears current parameters and then records parameters."),
-                                              YStdIcon::Pencil, kClearAndLearn));
+    menu_ = CreateLearnMenu(anchor, "ModulatorLearnMenu", plugin_, bank_[index].targets);
+    if (!menu_)
+        return UpdateCaptions();
     menu_->closeEvent.Add(this, [this, index] {
         if (!menu_ || !menu_->GetChosenItem())
             return;
-        const bool clear = menu_->GetResultValue() == kClearAndLearn;
+        const bool clear = menu_->GetResultValue() == int(YLearnCommand::ClearAndLearn);
         items_[size_t(index)].editor.reset();
         {
             const YMutexLocker locker(plugin_.StateLock());

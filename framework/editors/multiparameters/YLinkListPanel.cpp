@@ -11,6 +11,7 @@
 #include "gui/toolkit/buttons/YButton.h"
 #include "gui/toolkit/buttons/YCheckBox.h"
 #include "gui/toolkit/lists/YListBox.h"
+#include "gui/toolkit/menus/YMenu.h"
 #include "gui/toolkit/values/YSwitcher.h"
 #include "gui/toolkit/values/YTracker.h"
 #include "plugin/YAudioPlugin.h"
@@ -301,4 +302,23 @@ void YLinkListPanel::DeleteSelected() {
         return ShowInformationMessage(TranslateString("There must be at least one parameter for each modulator."),
                                       &GetRoot());
     Rebuild();
+}
+
+std::unique_ptr<YMenu> CreateLearnMenu(YControl& anchor, const YString& id, YAudioPlugin& plugin,
+                                       YParameterLinkList& links) {
+    {
+        const YMutexLocker locker(plugin.StateLock());
+        if (links.IsLearning()) {
+            links.StopLearning();
+            return nullptr;
+        }
+    }
+    auto menu = std::make_unique<YMenu>(&anchor, id);
+    menu->AddItem(YMenuItem::WithDescription(TranslateString("Learn"),
+                                             TranslateString("Records any parameters including ranges."),
+                                             YStdIcon::Pencil, int(YLearnCommand::Learn)));
+    menu->AddItem(YMenuItem::WithDescription(TranslateString("Clear & Learn"),
+                                             TranslateString("Clears current parameters and then records parameters."),
+                                             YStdIcon::Pencil, int(YLearnCommand::ClearAndLearn)));
+    return menu;
 }

@@ -12,6 +12,7 @@ class YControlValue;
 class YEnvelopeEditorControl;
 class YLayoutSwitch;
 class YListBox;
+class YMenu;
 class YParameterLinkList;
 
 /// What owns a list of links, a multiparameter or a modulator, and how it changes the list. Each runs on the GUI
@@ -84,3 +85,11 @@ private:
     YControl* normalPage_ = nullptr;
     YControl* bankPage_ = nullptr;
 };
+
+/// The commands of the smart-learn menu.
+enum class YLearnCommand { Learn = 0, ClearAndLearn = 1 };
+
+/// The smart-learn menu of a multiparameter or a modulator, not yet shown: "Learn" and "Clear & Learn", to which the
+/// caller may add items. When the links are learning already, it ends that instead and answers null.
+std::unique_ptr<YMenu> CreateLearnMenu(YControl& anchor, const YString& id, YAudioPlugin& plugin,
+                                       YParameterLinkList& links);

@@ -3,6 +3,7 @@
 #include "base/YException.h"
 #include "base/text/YFormatter.h"
 #include "base/text/YTranslation.h"
+#include "editors/multiparameters/YLinkListPanel.h"
 #include "editors/multiparameters/YMultiParameterEditor.h"
 #include "editors/parameters/YParameterValue.h"
 #include "editors/parameters/YRecordGestures.h"
@@ -23,7 +24,12 @@ namespace {
 
 constexpr int kPanelRefreshMilliseconds = 50;
 
-enum Command { kLearn = 0, kClearAndLearn = 1, kAttachController = 10, kReorder = 20 };
+enum Command {
+    kLearn = int(YLearnCommand::Learn),
+    kClearAndLearn = int(YLearnCommand::ClearAndLearn),
+    kAttachController = 10,
+    kReorder = 20
+};
 
 constexpr const char* kButtonHelp =
     "<name>Multiparameter button</name> displays settings of the multiparameter. Click on it using your right mouse "
@@ -139,22 +145,9 @@ void YMultiParameterPanel::OnButtonClick(int index) {
 }
 
 void YMultiParameterPanel::ShowLearnMenu(int index, YControl& anchor) {
-    YMultiParameter& multiParameter = Get(index);
-    {
-        const YMutexLocker locker(plugin_.StateLock());
-        if (multiParameter.links.IsLearning()) {
-            multiParameter.links.StopLearning();
-            UpdateCaptions();
-            return;
-        }
-    }
-    menu_ = std::make_unique<YMenu>(&anchor, "MultiParameterMenu");
-    menu_->AddItem(YMenuItem::WithDescription(TranslateString("Learn"),
-                                              TranslateString("Records any parameters including ranges."),
-                                              YStdIcon::Pencil, kLearn));
-    menu_->AddItem(YMenuItem::WithDescription(TranslateString("Clear & Learn"),
-                                              TranslateString("Clears current parameters and then records parameters."),
-                                              YStdIcon::Pencil, kClearAndLearn));
+    menu_ = CreateLearnMenu(anchor, "MultiParameterMenu", plugin_, Get(index).links);
+    if (!menu_)
+        return UpdateCaptions();
     menu_->AddItem(YMenuItem::WithDescription(
         TranslateString("Attach MIDI controller"),
         TranslateString("Opens MIDI settings, selects a free parameter and activates MIDI learn."), YStdIcon::Process,
