@@ -91,6 +91,10 @@ public:
     YString productName, vendorName = "Tavolin";
     /// "VST" or "VST3".
     YString hostType;
+    /// The speakers of the main output in their order, one bit each as a VST 3 host names them (left, right,
+    /// centre, low frequency, left and right surround, left and right of centre, centre surround, left and right
+    /// side...); 0 where the host names none.
+    std::atomic<uint64_t> outputSpeakers = 0;
     /// The sink stays the caller's.
     void SetAutomationSink(YAutomationSink* sink) { sink_ = sink; }
     YAutomationSink* GetAutomationSink() const { return sink_; }

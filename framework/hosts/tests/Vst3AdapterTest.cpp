@@ -163,6 +163,7 @@ TEST_F(Vst3Adapter, AgreesOnlyToArrangementsThatItApplies) {
         adapter->getBusArrangement(Direction::Input, 0, input);
         adapter->getBusArrangement(Direction::Output, 0, output);
         EXPECT_EQ(std::pair(input, output), std::pair(wish.inputAfter, wish.outputAfter));
+        EXPECT_EQ(plugin.outputSpeakers, output) << "the channels are named as they are in force";
         EXPECT_EQ(plugin.GetProcessedChannelCount(), input == kMono && output == kMono ? 1 : 2);
     }
 }

@@ -38,6 +38,7 @@ Result YAudioPluginVST3Adapter::initialize(FUnknown*) {
     return GuardVst3Entry("YAudioPluginVST3Adapter::initialize", [&] {
         if (!std::exchange(initialized_, true)) {
             inputArrangement_ = outputArrangement_ = kStereo;
+            GetPlugin().outputSpeakers = kStereo;
             GetPlugin().SetChannelCounts(2, 2);
         }
         return Result::OK;
@@ -134,6 +135,8 @@ Result YAudioPluginVST3Adapter::setBusArrangements(Arrangement* inputs, int32_t 
     const bool inputsFit = adopt(inputArrangement_, {inputs, size_t(inputCount)}, Direction::Input);
     const bool outputsFit = adopt(outputArrangement_, {outputs, size_t(outputCount)}, Direction::Output);
 
+    // For the names that the surround window gives the channels.
+    GetPlugin().outputSpeakers = outputArrangement_;
     return GuardVst3Entry("YAudioPluginVSTAdapter::setBusArrangements", [&] {
         GetPlugin().SetChannelCounts(std::popcount(inputArrangement_), std::popcount(outputArrangement_));
         return ToResult(inputsFit && outputsFit);
