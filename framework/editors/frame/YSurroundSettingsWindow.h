@@ -3,7 +3,7 @@
 #include "gui/controls/YWindow.h"
 
 #include <array>
-#include <span>
+#include <vector>
 
 class YTavolinAudioEffectPlugin;
 
@@ -13,15 +13,15 @@ public:
     static constexpr int kChannelCount = 8;
     /// The names of the channels in each layout that the window lists; null where a layout has no such channel.
     struct Layout {
-        const char* name;
+        YString name;
         std::array<const char*, kChannelCount> channels;
     };
 
     YSurroundSettingsWindow(YControl* owner, YTavolinAudioEffectPlugin& plugin);
 
-    /// The layouts of the columns, as they order the channels that the host hands over. A VST 3 host is asked for eight
-    /// channels without a low-frequency one, so that is its only column; a VST 2 host may hand over any of the others.
-    static std::span<const Layout> GetLayouts(const YString& hostType);
+    /// The layouts of the columns, as they order the channels that the host hands over: the one in force where the host
+    /// names its speakers (`YAudioPlugin::outputSpeakers`), or else the usual ones of 5.1, 6.1 and 7.1.
+    static std::vector<Layout> GetLayouts(uint64_t speakers);
 
 private:
     void OnChannelSwitch(int channel);

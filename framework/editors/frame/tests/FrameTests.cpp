@@ -527,15 +527,33 @@ TEST_F(FrameFixture, TheMenusEditorModesRebuildTheEditorWithItsFrame) {
 namespace {
 
 TEST(SurroundSettings, NameTheChannelsAsTheArrangementInForce) {
-    // A VST 3 host is asked for eight channels without a low-frequency one; a VST 2 host may hand over any layout.
-    const auto vst3 = YSurroundSettingsWindow::GetLayouts(u"VST3"_y);
-    ASSERT_EQ(vst3.size(), 1u);
-    EXPECT_EQ(std::string(vst3[0].channels[3]), "L surr");
-    const auto vst2 = YSurroundSettingsWindow::GetLayouts(u"VST"_y);
-    ASSERT_EQ(vst2.size(), 3u);
-    EXPECT_EQ(std::string(vst2[2].channels[3]), "LFe");
-    EXPECT_EQ(vst2[0].channels[6], nullptr);
-    EXPECT_EQ(vst2[1].channels[7], nullptr);
+    struct Case {
+        uint64_t speakers;
+        const char* column;
+        std::array<const char*, 8> channels;
+    };
+    const Case cases[] = {
+        // What a VST 3 host gets when it asks for more than the plug-in takes: no low-frequency channel.
+        {0x737, "8.0", {"L", "R", "C", "L surr", "R surr", "C surround", "L side", "R side"}},
+        {0x3F, "5.1", {"L", "R", "C", "LFe", "L surr", "R surr", nullptr, nullptr}},
+        {0x3, "Stereo", {"L", "R", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+        {0xF, "4 channels", {"L", "R", "C", "LFe", nullptr, nullptr, nullptr, nullptr}},
+    };
+    for (const Case& test : cases) {
+        const auto layouts = YSurroundSettingsWindow::GetLayouts(test.speakers);
+        ASSERT_EQ(layouts.size(), 1u);
+        EXPECT_EQ(layouts[0].name, YString(test.column));
+        for (size_t channel = 0; channel < 8; ++channel)
+            EXPECT_EQ(layouts[0].channels[channel] ? std::string(layouts[0].channels[channel]) : "",
+                      test.channels[channel] ? std::string(test.channels[channel]) : "")
+                << test.column << " " << channel;
+    }
+    // A host that names no speakers may hand over any of the usual layouts.
+    const auto usual = YSurroundSettingsWindow::GetLayouts(0);
+    ASSERT_EQ(usual.size(), 3u);
+    EXPECT_EQ(std::string(usual[2].channels[3]), "LFe");
+    EXPECT_EQ(usual[0].channels[6], nullptr);
+    EXPECT_EQ(usual[1].channels[7], nullptr);
 }
 
 } // namespace
