@@ -344,8 +344,9 @@ TEST(StrictHostThreads, APresetStepWithoutAnEditorLeavesTheAudioThreadFree) {
 TEST(StrictHostStates, ReadCharacterReferencesThatOtherWritersUse) {
     for (const YHostInterface kind : {YHostInterface::VST2, YHostInterface::VST3}) {
         Effect notepad("YNotepad", {}, kind);
-        const std::string written = R"(<?xml version="1.0" encoding="utf-8"?><settings Text="P&#345;&#xED;li&#x161; )"
-                                    R"(&#100;&#13;&#10;&#1234567;"/>)";
+        const std::string written =
+            R"(<?xml version='1.0' encoding='us-ascii'?><settings Text="P&#345;&#xED;li&#x161; )"
+            R"(&#100;&#13;&#10;&#1234567;"/>)";
         ASSERT_TRUE(notepad->LoadState(std::vector<uint8_t>(written.begin(), written.end())));
         EXPECT_EQ(notepad.GetState().GetAttribute("Text"), "P\xC5\x99\xC3\xADli\xC5\xA1 d\r\n&#1234567;");
     }

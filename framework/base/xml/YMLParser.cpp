@@ -10,6 +10,18 @@ namespace {
 
 constexpr size_t kMaximumAttributes = 1 << 20;
 
+/// Standard libraries quote the name with apostrophes, which reach us with the "?" that follows, and write a document
+/// in plain ASCII with every other character as a reference: as UTF-8, it reads the same.
+YString NameEncoding(const YString& declared) {
+    std::u16string_view name = declared.View();
+    if (name.ends_with(u'?'))
+        name.remove_suffix(1);
+    if (name.size() >= 2 && name.front() == u'\'' && name.back() == u'\'')
+        name = name.substr(1, name.size() - 2);
+    const YString result(name);
+    return result.EqualsNoCase(u"us-ascii"_y) || result.EqualsNoCase(u"ascii"_y) ? u"utf-8"_y : result;
+}
+
 } // namespace
 
 bool YMLParser::Parse(const YString& text) {
@@ -57,9 +69,8 @@ bool YMLParser::ParseStartTag(YTextScanner& scanner) {
     if (name[0] != u'?')
         return OnTag(name, attributes, end != TagEnd::Open);
 
-    const YString* encoding = attributes.Find(u"encoding"_y);
-    if (encoding && scanner.GetSource())
-        scanner.GetSource()->SetCodec(YEncoding::GetCodec(*encoding));
+    if (const YString* encoding = attributes.Find(u"encoding"_y); encoding && scanner.GetSource())
+        scanner.GetSource()->SetCodec(YEncoding::GetCodec(NameEncoding(*encoding)));
     return false;
 }
 

@@ -77,6 +77,9 @@ TEST(YXMLReader, ReadsWholeCharacterReferences) {
         EXPECT_EQ(Read(std::string("<a v=\"") + text + "\"/>").GetAttribute("v"), decoded) << text;
         EXPECT_EQ(Read(std::string("<a>") + text + "</a>").GetText(), decoded) << text;
     }
+    YXMLItem ascii;
+    EXPECT_TRUE(ascii.LoadAutoDetect(ToBytes("<?xml version='1.0' encoding='us-ascii'?>\n<a v=\"&#x159;\"/>")));
+    EXPECT_EQ(ascii.GetAttribute("v"), "\xC5\x99");
     // Our own writer keeps to UTF-8 and its few entities.
     EXPECT_EQ(Write(Read("<a v=\"&#x159;&#10;\">&#x159;</a>"), YXMLLayout::Compact),
               "<a v=\"\xC5\x99&#10;\">\xC5\x99</a>\n");
