@@ -190,36 +190,40 @@ std::vector<std::pair<YString, YEnvelope>> YAnalyzerSettingsWindow::GetBuiltInPr
     return {{u"Flat"_y, flat}, {u"A-weighting"_y, weighted}};
 }
 
+std::vector<std::pair<YString, std::array<std::uint32_t, 5>>> YAnalyzerSettingsWindow::GetBuiltInColorMaps() {
+    // Each rises from transparent silence through a half-transparent floor to full scale.
+    return {
+        {u"Classic"_y, {0x00000000, 0x80000000, 0xFF0000FF, 0xFF00FF00, 0xFFFF0000}},
+        {u"Heat"_y, {0x00000000, 0x80400000, 0xFFC00000, 0xFFFF8000, 0xFFFFFF80}},
+        {u"Greys"_y, {0x00000000, 0x80000000, 0xFF505050, 0xFFA0A0A0, 0xFFFFFFFF}},
+        {u"Ice"_y, {0x00000000, 0x80000020, 0xFF0040A0, 0xFF00C0FF, 0xFFE0FFFF}},
+    };
+}
+
 void YAnalyzerSettingsWindow::OfferBuiltInPresets() {
-    try {
-        if (YFile::Exists(presets_->GetPresetsFilePath()))
-            return;
-        YXMLItem document = presets_->LoadDocument();
-        for (auto& [name, settings] :
-             GetBuiltInPresets(YSpectralAnalyzerSettings(settings_.GetAnalyzer().GetPointCount()))) {
-            auto& preset = document.AddSubItem(YPresetTree::kPreset);
-            preset.SetAttribute(YPresetTree::kPresetName, TranslateString(name));
-            YStoreContext context = YStoreContext::Storing(preset);
-            settings.Store(context);
+    // Each kind of preset gets its built-in ones the first time, into a file of its own; a file that exists is the
+    // user's and stays as it is. Without a writable folder the presets are the user's alone.
+    const auto offer = [](YPresetManager& manager, auto presets, const auto& store) {
+        try {
+            if (YFile::Exists(manager.GetPresetsFilePath()))
+                return;
+            YXMLItem document = manager.LoadDocument();
+            for (auto& [name, value] : presets) {
+                auto& preset = document.AddSubItem(YPresetTree::kPreset);
+                preset.SetAttribute(YPresetTree::kPresetName, TranslateString(name));
+                YStoreContext context = YStoreContext::Storing(preset);
+                store(context, value);
+            }
+            manager.SaveDocument(document);
+        } catch (const YException&) {
         }
-        presets_->SaveDocument(document);
-    } catch (const YException&) {
-        // Without a writable folder the presets are the user's alone.
-    }
-    try {
-        if (YFile::Exists(prefilteringPresets_->GetPresetsFilePath()))
-            return;
-        YXMLItem document = prefilteringPresets_->LoadDocument();
-        for (auto& [name, curve] : GetBuiltInPrefilterings(settings_.settings.prefiltering)) {
-            auto& preset = document.AddSubItem(YPresetTree::kPreset);
-            preset.SetAttribute(YPresetTree::kPresetName, TranslateString(name));
-            YStoreContext context = YStoreContext::Storing(preset);
-            curve.Serialize(context);
-        }
-        prefilteringPresets_->SaveDocument(document);
-    } catch (const YException&) {
-        // As above.
-    }
+    };
+    offer(*presets_, GetBuiltInPresets(YSpectralAnalyzerSettings(settings_.GetAnalyzer().GetPointCount())),
+          [](YStoreContext& context, YSpectralAnalyzerSettings& settings) { settings.Store(context); });
+    offer(*prefilteringPresets_, GetBuiltInPrefilterings(settings_.settings.prefiltering),
+          [](YStoreContext& context, YEnvelope& curve) { curve.Serialize(context); });
+    offer(*colorMapPresets_, GetBuiltInColorMaps(),
+          [](YStoreContext& context, std::array<std::uint32_t, 5>& colors) { StoreColorSet(context, colors); });
 }
 
 YAnalyzerSettingsWindow::~YAnalyzerSettingsWindow() {

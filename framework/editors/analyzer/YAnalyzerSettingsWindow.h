@@ -52,6 +52,8 @@ public:
     YPresetManager& GetColorMapPresets() const { return *colorMapPresets_; }
     /// The prefiltering curves that come with every analyzer: flat, and the ear's A-weighting.
     static std::vector<std::pair<YString, YEnvelope>> GetBuiltInPrefilterings(const YEnvelope& base);
+    /// The sonogram colour maps that come with every analyzer.
+    static std::vector<std::pair<YString, std::array<std::uint32_t, 5>>> GetBuiltInColorMaps();
     /// Edits the prefiltering curve of the settings copy.
     YEnvelopeGraph& GetPrefilteringGraph() const { return *prefilteringGraph_; }
 

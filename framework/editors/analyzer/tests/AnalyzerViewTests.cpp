@@ -331,10 +331,19 @@ TEST_P(AnalyzerView, ThePrefilteringAndTheColorMapOfferTheirPresetsInAMenu) {
     view->GetSettings().settings.sonogramColors = night;
     ASSERT_TRUE(maps.AddPreset([](const YString&) { return YString("Night"); }));
     view->GetSettings().settings.sonogramColors.fill(0xFFFF0000);
-    ASSERT_TRUE(maps.LoadPresetAt(0));
+    const auto builtIn = YAnalyzerSettingsWindow::GetBuiltInColorMaps();
+    ASSERT_TRUE(maps.LoadPresetAt(int(builtIn.size())));
     Advance(20);
     EXPECT_EQ(colors, night);
-    EXPECT_EQ(menuRows(0, "Sonogram").size(), 4u);
+    // The built-in maps come first, each a gradient of its own, then the user's.
+    for (size_t i = 0; i < builtIn.size(); ++i) {
+        ASSERT_TRUE(maps.LoadPresetAt(int(i)));
+        Advance(20);
+        EXPECT_EQ(colors, builtIn[i].second) << builtIn[i].first.ToUTF8();
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(builtIn[i].second, builtIn[j].second);
+    }
+    EXPECT_EQ(menuRows(0, "Sonogram").size(), builtIn.size() + 4);
     if (const char* folder = std::getenv("TAVOLIN_SCREENSHOTS"))
         Screenshot(settings).SavePNG(YString(folder) + "/analyzer-settings-presets.png");
 }
