@@ -291,6 +291,31 @@ TEST_F(Morphing, TheHandleFollowsTheGrabPointWithoutAJump) {
     EXPECT_GT(Gain(), 0.5) << "the morphed settings stay live";
 }
 
+TEST_F(Morphing, WithoutSlotETheMorphedSettingsGoIntoTheSlotInUseAtTheNextSwitch) {
+    plugin->SelectSlot(1);
+    double morphed = 0;
+    desktop.Queue([&] {
+        FindMorphing().MoveHandle({0.5, 0.5});
+        morphed = Gain();
+        desktop.Click(*FindMorphing().Find("Ok"));
+    });
+    bool asked = false;
+    desktop.Queue([&] {
+        YControl* question = window->FindTopOwnedWindow();
+        asked = question && question->Find("No");
+        if (asked)
+            desktop.Click(*question->Find("No"));
+    });
+    Click("Morph");
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(plugin->GetActiveSlot(), 1);
+    EXPECT_NEAR(Gain(), morphed, 1e-9);
+    plugin->SelectSlot(0);
+    EXPECT_NEAR(Gain(), kCornerGains[0], 1e-9);
+    plugin->SelectSlot(1);
+    EXPECT_NEAR(Gain(), morphed, 1e-9) << "slot B took the morphed settings";
+}
+
 TEST_F(Morphing, OffersSlotEToKeepTheFourSlots) {
     double morphed = 0;
     desktop.Queue([&] {
