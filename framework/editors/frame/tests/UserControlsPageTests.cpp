@@ -118,7 +118,7 @@ TEST_F(UserControls, AKnobDrivesItsMultiparameterAndThePictureTravelsWithTheStat
 /// The editor of a product with active presets, whose simple face holds the page.
 class UserControlsInTheEditor : public YTest::FrameFixture {
 protected:
-    UserControlsInTheEditor() {
+    explicit UserControlsInTheEditor(double size = 1) : FrameFixture(YTest::kGainer, size) {
         YXMLItem file("presets");
         file.AddSubItem("preset").SetAttribute("Name", "Soft");
         YPresetFiles::Write(file, YPresetFiles::GetPath("Gainerpresets.active"));
@@ -210,6 +210,21 @@ TEST_F(UserControlsInTheEditor, ThePictureIsChosenFromAPNGFileAndKeptInTheState)
     Click("RemoveUserImage");
     EXPECT_TRUE(plugin->GetUserImage().empty());
     EXPECT_FALSE(Get("UserImagePanel").IsVisible());
+}
+
+class LargeUserControlsInTheEditor : public UserControlsInTheEditor {
+protected:
+    LargeUserControlsInTheEditor() : UserControlsInTheEditor(2) {}
+};
+
+TEST_F(LargeUserControlsInTheEditor, IsDrawnWithThePicture) {
+    (*plugin->GetMultiParameters())[0].name = "Loudness";
+    (*plugin->GetMultiParameters())[1].name = "Punch";
+    (*plugin->GetMultiParameters())[1].mode = YMultiParameterMode::Switch;
+    Choose("logo.png", Png({320, 120}));
+    EXPECT_TRUE(Get("UserImagePanel").IsVisible());
+    EXPECT_TRUE(Page().GetUserControl(1 + YUserControlsPage::kCount));
+    YTest::Keep(desktop.Screenshot(*window), "usercontrols-picture-200");
 }
 
 } // namespace
