@@ -61,11 +61,11 @@ TEST_P(Hostile, SpendsNoMoreOnSilenceThanOnAudio) {
     constexpr int length = 480000;
     Effect effect = Make();
     effect.Render(StereoNoise(48000, 3));
-    // The processor time of this thread, which renders, so that other programs on a busy machine count for nothing.
+    // Where it can, the processor time of this thread, which renders, so that other programs count for nothing.
     const auto time = [&](const YChannels& sound) {
-        const int64_t start = YClock::GetThreadMicroseconds();
+        const int64_t start = YClock::GetWorkMicroseconds();
         effect.Render(sound);
-        return double(YClock::GetThreadMicroseconds() - start) * 1e-6;
+        return double(YClock::GetWorkMicroseconds() - start) * 1e-6;
     };
     // The least of a few rounds, so that other programs on the machine count for little.
     const YChannels audio = StereoNoise(length, 5), silence(2, Signal(length));

@@ -161,9 +161,9 @@ double PluginEditorRig::MeasureEditorLoad(double seconds, const std::function<vo
     double busy = 0;
     for (int elapsed = 0; elapsed < seconds * 1000; elapsed += kStepMilliseconds) {
         play();
-        const double start = YClock::GetThreadMicroseconds() * 1e-6;
+        const double start = YClock::GetWorkMicroseconds() * 1e-6;
         desktop.Advance(kStepMilliseconds);
-        busy += YClock::GetThreadMicroseconds() * 1e-6 - start;
+        busy += YClock::GetWorkMicroseconds() * 1e-6 - start;
     }
     return busy / seconds;
 }
