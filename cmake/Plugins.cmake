@@ -22,6 +22,9 @@ endif()
 function(tavolin_add_plugin name)
     tavolin_add_library(${name}_code ${name} HOT SKIP editor USES hosts modulation_effects TESTS_USE plugin_test_support)
     target_include_directories(${name}_code PUBLIC ${PROJECT_SOURCE_DIR})
+    # The descriptor names the editor, so it stays an object of its own: the effect's tests, which link the effect
+    # without its editor, then never pull it in with the effect's code.
+    set_source_files_properties(${name}/${name}Product.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     # The plug-in's own editor, when it has more than the parameter panel. The effect knows nothing of it.
     set(editor)
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${name}/editor)
